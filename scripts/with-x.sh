@@ -1,0 +1,41 @@
+#!/bin/bash
+# Runs a command in a private X server with a window manager: Xvfb on a display it picks
+# itself, and openbox, so that windows get frames and "maximized" means something. Both are
+# stopped, by their process ids, when the command ends.
+#   scripts/with-x.sh COMMAND [ARGS...]
+set -euo pipefail
+
+geometry="${XVFB_GEOMETRY:-1280x1024x24}"
+workdir="$(mktemp -d)"
+xvfb_pid=""
+wm_pid=""
+
+cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 "$geometry" -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+    read -r -t 0.1 -u "$displayfd" display && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$workdir/xvfb.log" >&2; exit 1; }
+done
+exec {displayfd}>&-
+[ -n "$display" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
+export DISPLAY=":$display"
+
+openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+wm_pid=$!
+# openbox owns the WM_S0 selection once it manages the screen.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+done
+
+unset QT_QPA_PLATFORM
+"$@"

@@ -1,0 +1,55 @@
+#include "application.h"
+
+#include <QEvent>
+#include <QIcon>
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Turtle windows may outlive the main window on screen for a moment; the program ends
+    // with the main window, not with the last visible one.
+    setQuitOnLastWindowClosed(false);
+    // Sizes given up front: each picture is read only when a size of it is asked for.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/turtle-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+Application::~Application()
+{
+    // Newest first, so that a window never outlives one created after it.
+    while (!m_forms.empty())
+        m_forms.pop_back();
+}
+
+Application *Application::instance()
+{
+    return qobject_cast<Application *>(QCoreApplication::instance());
+}
+
+QWidget *Application::mainForm() const
+{
+    return m_forms.empty() ? nullptr : m_forms.front().get();
+}
+
+int Application::run()
+{
+    if (QWidget *main = mainForm())
+        main->show();
+    return exec();
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event)
+{
+    // exit() rather than quit(): quit() would first ask every window to close.
+    if (event->type() == QEvent::Close && watched == mainForm())
+        QCoreApplication::exit(0);
+    return QApplication::eventFilter(watched, event);
+}
+
+void Application::adopt(std::unique_ptr<QWidget> form)
+{
+    if (m_forms.empty())
+        form->installEventFilter(this);
+    m_forms.push_back(std::move(form));
+}

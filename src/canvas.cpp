@@ -1,0 +1,161 @@
+#include "canvas.h"
+
+#include "linerasterizer.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+
+Canvas::Canvas(QWidget *surface) : m_surface(surface)
+{
+    m_surface->installEventFilter(this);
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    m_penPos = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    const QPoint from = m_penPos;
+    m_penPos = QPoint(x, y);
+    if (!ensureImage())
+        return;
+    const QRect changed = m_penWidth == 1 ? drawThinLine(from, m_penPos)
+                                          : drawWideLine(from, m_penPos);
+    if (!changed.isEmpty())
+        m_surface->update(changed);
+}
+
+void Canvas::setPenColor(const QColor &color)
+{
+    m_penColor = QColor::fromRgb(color.rgb());
+}
+
+void Canvas::setPenWidth(int width)
+{
+    m_penWidth = std::max(width, 1);
+}
+
+bool Canvas::ensureImage()
+{
+    // Nothing drawn on a hidden window can ever be seen.
+    if (!m_surface->isVisible())
+        return false;
+    if (m_image.isNull()) {
+        m_image = QImage(m_surface->size(), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+    }
+    return !m_image.isNull();
+}
+
+QRect Canvas::drawThinLine(QPoint from, QPoint to)
+{
+    auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
+    const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb color = m_penColor.rgba();
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    linerasterizer::forEachLinePixel(from, to, m_image.rect(), [&](int x, int y) {
+        pixels[y * stride + x] = color;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    });
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Cuts the line to the part inside `bounds` (Liang-Barsky); false when nothing is left.
+static bool clipLine(QLineF &line, const QRectF &bounds)
+{
+    const double dx = line.dx(), dy = line.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {line.x1() - bounds.left(), bounds.right() - line.x1(),
+                        line.y1() - bounds.top(), bounds.bottom() - line.y1()};
+    double enter = 0.0, leave = 1.0;
+    for (int side = 0; side < 4; ++side) {
+        if (p[side] == 0.0) {
+            if (q[side] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[side] / p[side];
+        if (p[side] < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    line = QLineF(line.pointAt(enter), line.pointAt(leave));
+    return true;
+}
+
+QRect Canvas::drawWideLine(QPoint from, QPoint to)
+{
+    // QPainter rasterizes in fixed point and cannot take end points billions of pixels
+    // away; the part that can touch the image is the same line, cut short.
+    const int margin = m_penWidth;
+    const QRect reach = m_image.rect().adjusted(-margin, -margin, margin, margin);
+    QLineF line(from, to);
+    if (!clipLine(line, reach))
+        return QRect();
+    QPainter painter(&m_image);
+    painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(line);
+    return QRectF(line.p1(), line.p2())
+        .normalized()
+        .toAlignedRect()
+        .adjusted(-margin, -margin, margin, margin)
+        .intersected(m_image.rect());
+}
+
+void Canvas::fitImageToSurface()
+{
+    if (m_image.isNull() || m_image.size() == m_surface->size())
+        return;
+    // The image is the client area: what falls outside after a shrink is clipped, as it
+    // would have been had it been drawn then.
+    QImage resized(m_surface->size(), QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::transparent);
+    QPainter painter(&resized);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, m_image);
+    painter.end();
+    m_image = std::move(resized);
+}
+
+void Canvas::paint(const QRect &area)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(m_surface);
+    painter.drawImage(area, m_image, area);
+}
+
+bool Canvas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_surface) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            paint(static_cast<QPaintEvent *>(event)->rect());
+            break;
+        case QEvent::Resize:
+            fitImageToSurface();
+            break;
+        case QEvent::Hide:
+            // A minimized window gets a hide event too, but stays visible and keeps its lines.
+            if (!m_surface->isVisible())
+                m_image = QImage();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

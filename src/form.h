@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <concepts>
+
+// A window class is built from its stored layout: it names the uic class as `Layout` and
+// inherits it, so its controls are fields of the window itself.
+template <class Window>
+concept FormWithStoredLayout =
+    std::derived_from<Window, QWidget> && requires { typename Window::Layout; } &&
+    std::derived_from<Window, typename Window::Layout>;
+
+// Base of every window class. It gives stored layouts the few window settings that QWidget
+// has no designable property for.
+class Form : public QWidget
+{
+    Q_OBJECT
+    // Negative: the character height in pixels, independent of the screen's resolution.
+    Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
+    // The state the window takes when it is first shown.
+    Q_PROPERTY(bool maximized READ isMaximized WRITE setMaximized)
+
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    int fontHeight() const;
+    void setFontHeight(int height);
+    void setMaximized(bool maximized);
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace linerasterizer {
+
+// Clipping works on products of two 33-bit spans, beyond 64 bits.
+__extension__ typedef __int128 Wide;
+
+inline Wide floorDiv(Wide numerator, Wide denominator)
+{
+    Wide quotient = numerator / denominator;
+    if (numerator % denominator != 0 && (numerator < 0) != (denominator < 0))
+        --quotient;
+    return quotient;
+}
+
+inline Wide ceilDiv(Wide numerator, Wide denominator)
+{
+    return -floorDiv(-numerator, denominator);
+}
+
+// Calls plot(x, y) for the pixels of the line from `from` to `to` that lie inside `clip`.
+//
+// The start pixel is set and the end pixel is not: it belongs to the segment that starts
+// there, so a path sets each of its pixels once. With n steps along the major axis, step i
+// (0 <= i < n) sets the pixel whose minor offset is round(minor * i / n), halves rounded away
+// from the start. Clipping never moves a pixel: inside `clip` exactly the pixels of the
+// unclipped line are visited, for any 32-bit end points.
+template <class Plot>
+void forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
+{
+    if (clip.isEmpty())
+        return;
+    const std::int64_t dx = std::int64_t(to.x()) - from.x();
+    const std::int64_t dy = std::int64_t(to.y()) - from.y();
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t n = xMajor ? std::abs(dx) : std::abs(dy);
+    if (n == 0)
+        return;
+    const std::int64_t a = xMajor ? std::abs(dy) : std::abs(dx);
+    const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t major0 = xMajor ? from.x() : from.y();
+    const std::int64_t minor0 = xMajor ? from.y() : from.x();
+    const std::int64_t majorLow = xMajor ? clip.left() : clip.top();
+    const std::int64_t majorHigh = xMajor ? clip.right() : clip.bottom();
+    const std::int64_t minorLow = xMajor ? clip.top() : clip.left();
+    const std::int64_t minorHigh = xMajor ? clip.bottom() : clip.right();
+
+    // Steps whose major coordinate lies inside the clip.
+    Wide first = 0;
+    Wide last = n - 1;
+    if (majorStep > 0) {
+        first = std::max<Wide>(first, majorLow - major0);
+        last = std::min<Wide>(last, majorHigh - major0);
+    } else {
+        first = std::max<Wide>(first, major0 - majorHigh);
+        last = std::min<Wide>(last, major0 - majorLow);
+    }
+
+    // Minor offsets inside the clip, counted in the direction of travel.
+    const std::int64_t offsetLow = minorStep > 0 ? minorLow - minor0 : minor0 - minorHigh;
+    const std::int64_t offsetHigh = minorStep > 0 ? minorHigh - minor0 : minor0 - minorLow;
+    const Wide twoA = 2 * Wide(a);
+    const Wide twoN = 2 * Wide(n);
+    if (a == 0) {
+        if (offsetLow > 0 || offsetHigh < 0)
+            return;
+    } else {
+        // offset(i) = floor((2ai + n) / 2n) never decreases, so each bound is one division.
+        first = std::max(first, ceilDiv(twoN * offsetLow - n, twoA));
+        last = std::min(last, ceilDiv(twoN * (Wide(offsetHigh) + 1) - n, twoA) - 1);
+    }
+    if (first > last)
+        return;
+
+    const Wide start = twoA * first + n;
+    std::int64_t minor = minor0 + minorStep * std::int64_t(floorDiv(start, twoN));
+    std::int64_t remainder = std::int64_t(start - floorDiv(start, twoN) * twoN);
+    std::int64_t major = major0 + majorStep * std::int64_t(first);
+    const std::int64_t a2 = std::int64_t(twoA);
+    const std::int64_t n2 = std::int64_t(twoN);
+    for (std::int64_t i = std::int64_t(first); i <= std::int64_t(last); ++i) {
+        if (xMajor)
+            plot(int(major), int(minor));
+        else
+            plot(int(minor), int(major));
+        major += majorStep;
+        remainder += a2;
+        if (remainder >= n2) {
+            remainder -= n2;
+            minor += minorStep;
+        }
+    }
+}
+
+} // namespace linerasterizer

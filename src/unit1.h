@@ -1,0 +1,22 @@
+#pragma once
+
+#include "form.h"
+#include "ui_unit1.h"
+
+// The main window: "starten" opens a fresh turtle window, Close ends the program.
+class TForm1 : public Form, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    using Layout = Ui::TForm1;
+
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+public slots:
+    void Button1Click(QObject *Sender = nullptr);
+};
+
+// Not owning: the application owns the main window.
+extern TForm1 *Form1;
