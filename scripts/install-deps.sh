@@ -1,0 +1,44 @@
+#!/bin/bash
+# Installs the Debian packages the project needs and are missing, then checks each one.
+#   scripts/install-deps.sh run     to build and run the program
+#   scripts/install-deps.sh test    to build and run every test, and the benchmarks
+set -euo pipefail
+
+run_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    fontconfig fonts-dejavu-core fonts-wine
+)
+test_packages=(
+    "${run_packages[@]}"
+    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+    clang libclang-rt-14-dev valgrind libbenchmark-dev
+)
+
+case "${1:-}" in
+run) wanted=("${run_packages[@]}") ;;
+test) wanted=("${test_packages[@]}") ;;
+*) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+missing=()
+for package in "${wanted[@]}"; do
+    installed "$package" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+echo "Installing: ${missing[*]}"
+# Without a fresh package list, apt-get install can succeed and install nothing.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+for package in "${missing[@]}"; do
+    installed "$package" || { echo "Could not install $package" >&2; exit 1; }
+done

@@ -1,0 +1,145 @@
+// The canvas keeps what was drawn through repaints, minimizing and resizing, and holds an
+// image only while there is something that can be seen.
+#include "testsupport.h"
+
+#include <QWidget>
+
+#include <limits>
+
+namespace {
+// A window of our own, to try the canvas without the turtle.
+struct Surface
+{
+    Surface()
+    {
+        widget.setPalette(QPalette(Qt::white));
+        widget.setAutoFillBackground(true);
+        widget.resize(300, 200);
+    }
+    QWidget widget;
+    Canvas canvas{&widget};
+};
+
+void showAndWait(QWidget &widget)
+{
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+}
+} // namespace
+
+class CanvasTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imageOnlyOnceSomethingIsDrawn();
+    void hidingGivesTheImageBackAndKeepsThePen();
+    void drawingSurvivesRepaintMinimizeAndResize();
+    void penColourAndWidth();
+    void farEndPointsAreClipped();
+};
+
+void CanvasTest::imageOnlyOnceSomethingIsDrawn()
+{
+    Surface surface;
+    surface.canvas.LineTo(50, 50); // hidden: nothing can be seen, nothing is kept
+    QVERIFY(surface.canvas.image().isNull());
+    QCOMPARE(surface.canvas.penPos(), QPoint(50, 50));
+
+    showAndWait(surface.widget);
+    surface.canvas.MoveTo(10, 10);
+    QVERIFY(surface.canvas.image().isNull());
+    surface.canvas.LineTo(20, 10);
+    QCOMPARE(surface.canvas.image().size(), surface.widget.size());
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), horizontalRun(10, 10, 19));
+}
+
+void CanvasTest::hidingGivesTheImageBackAndKeepsThePen()
+{
+    Surface surface;
+    showAndWait(surface.widget);
+    surface.canvas.setPenColor(Qt::red);
+    surface.canvas.LineTo(30, 0);
+    QVERIFY(!surface.canvas.image().isNull());
+
+    surface.widget.hide();
+    QVERIFY(surface.canvas.image().isNull());
+    QCOMPARE(surface.canvas.penPos(), QPoint(30, 0));
+    QCOMPARE(surface.canvas.penColor(), QColor(Qt::red));
+    surface.canvas.LineTo(30, 30);
+    QVERIFY(surface.canvas.image().isNull());
+    QCOMPARE(surface.canvas.penPos(), QPoint(30, 30));
+}
+
+void CanvasTest::drawingSurvivesRepaintMinimizeAndResize()
+{
+    Surface surface;
+    showAndWait(surface.widget);
+    surface.canvas.MoveTo(10, 150);
+    surface.canvas.LineTo(290, 150);
+    surface.canvas.LineTo(290, 10);
+    const QSet<QPoint> drawn = horizontalRun(150, 10, 289) | verticalRun(290, 11, 150);
+
+    surface.widget.repaint();
+    QImage shot = surface.widget.grab().toImage();
+    for (const QPoint &point : drawn)
+        QCOMPARE(shot.pixelColor(point), QColor(Qt::black));
+
+    surface.widget.showMinimized();
+    QTRY_VERIFY(surface.widget.isMinimized());
+    surface.widget.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface.widget));
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
+
+    // Shrinking clips at the client area; growing again adds blank space.
+    surface.widget.resize(200, 160);
+    QCOMPARE(surface.canvas.image().size(), QSize(200, 160));
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), horizontalRun(150, 10, 199));
+    surface.widget.resize(400, 300);
+    QCOMPARE(surface.canvas.image().size(), QSize(400, 300));
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), horizontalRun(150, 10, 199));
+    surface.canvas.LineTo(350, 250);
+    shot = surface.widget.grab().toImage();
+    QCOMPARE(shot.pixelColor(100, 150), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(300, 60), QColor(Qt::white));
+}
+
+void CanvasTest::penColourAndWidth()
+{
+    Surface surface;
+    showAndWait(surface.widget);
+    surface.canvas.setPenColor(QColor(10, 200, 30, 40)); // a screen has no translucent ink
+    QCOMPARE(surface.canvas.penColor(), QColor(10, 200, 30));
+    surface.canvas.setPenWidth(0);
+    QCOMPARE(surface.canvas.penWidth(), 1);
+
+    surface.canvas.setPenWidth(5);
+    surface.canvas.MoveTo(50, 100);
+    surface.canvas.LineTo(150, 100);
+    const QSet<QPoint> wide = pixelsOf(surface.canvas.image(), QColor(10, 200, 30));
+    QVERIFY(wide.contains(QPoint(100, 98)));
+    QVERIFY(wide.contains(QPoint(100, 102)));
+    QVERIFY(!wide.contains(QPoint(100, 104)));
+    QVERIFY(!wide.contains(QPoint(100, 96)));
+}
+
+void CanvasTest::farEndPointsAreClipped()
+{
+    constexpr int far = std::numeric_limits<int>::max();
+    Surface surface;
+    showAndWait(surface.widget);
+    for (int width : {1, 3}) {
+        surface.canvas.setPenWidth(width);
+        surface.canvas.setPenColor(width == 1 ? Qt::blue : Qt::green);
+        surface.canvas.MoveTo(-far, 40);
+        surface.canvas.LineTo(far, 40);
+        surface.canvas.MoveTo(100, -far);
+        surface.canvas.LineTo(100, far);
+    }
+    QVERIFY(pixelsOf(surface.canvas.image(), Qt::green).contains(horizontalRun(40, 0, 299)));
+    QVERIFY(pixelsOf(surface.canvas.image(), Qt::green).contains(QPoint(100, 199)));
+    QCOMPARE(surface.canvas.penPos(), QPoint(100, far));
+}
+
+TURTLE_TEST_MAIN(CanvasTest)
+#include "tst_canvas.moc"

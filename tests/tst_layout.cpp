@@ -1,0 +1,142 @@
+// The stored layouts as they come out on screen: geometry, captions, parents, tab order,
+// colours and fonts of both window classes.
+#include "closebutton.h"
+#include "testsupport.h"
+#include "unit1.h"
+
+#include <QFontInfo>
+#include <QFrame>
+#include <QPushButton>
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void elements_data();
+    void elements();
+    void windowsStartAtTheirLayoutPlace();
+    void tabOrder();
+    void turtleWindowLook();
+    void closeButtonIsStock();
+    void iconHasSixSizes();
+
+private:
+    TForm1 *m_form = nullptr;
+    Tturtlegraphik *m_turtle = nullptr;
+};
+
+void LayoutTest::initTestCase()
+{
+    m_form = Application::instance()->createForm<TForm1>();
+    m_turtle = Application::instance()->createForm<Tturtlegraphik>();
+}
+
+void LayoutTest::elements_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Form1") << "Form1" << "Form1" << "" << QRect(234, 141, 402, 305) << "Form1";
+    QTest::newRow("Button1") << "Form1" << "Button1" << "Form1" << QRect(103, 58, 141, 40)
+                             << "starten";
+    QTest::newRow("BitBtn1") << "Form1" << "BitBtn1" << "Form1" << QRect(110, 219, 133, 42)
+                             << "&Close";
+    QTest::newRow("turtlegraphik") << "turtlegraphik" << "turtlegraphik" << ""
+                                   << QRect(346, 295, 463, 300) << "turtlegraphik";
+    QTest::newRow("Panel1") << "turtlegraphik" << "Panel1" << "turtlegraphik"
+                            << QRect(0, 0, 185, 41) << "";
+    QTest::newRow("turtleende") << "turtlegraphik" << "turtleende" << "Panel1"
+                                << QRect(6, 7, 65, 25) << "turtleende";
+    QTest::newRow("Zeichne") << "turtlegraphik" << "Zeichne" << "turtlegraphik"
+                             << QRect(80, 7, 80, 25) << "Zeichne";
+}
+
+void LayoutTest::elements()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, element);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+
+    QWidget *form = window == "Form1" ? static_cast<QWidget *>(m_form) : m_turtle;
+    QWidget *widget = form->objectName() == element ? form : form->findChild<QWidget *>(element);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget() ? widget->parentWidget()->objectName() : QString(), parent);
+    if (widget->isWindow()) {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        QCOMPARE(widget->size(), geometry.size());
+        QCOMPARE(widget->windowTitle(), caption);
+    } else {
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            QCOMPARE(button->text(), caption);
+    }
+}
+
+void LayoutTest::windowsStartAtTheirLayoutPlace()
+{
+    // Only "starten" shows a turtle window; the main window waits for the event loop.
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(!m_turtle->isVisible());
+    QVERIFY(m_turtle->windowState() & Qt::WindowMaximized);
+    QVERIFY(!(m_form->windowState() & Qt::WindowMaximized));
+}
+
+void LayoutTest::tabOrder()
+{
+    QCOMPARE(m_form->Button1->nextInFocusChain(), m_form->BitBtn1);
+    QCOMPARE(m_turtle->turtleende->nextInFocusChain(), m_turtle->Zeichne);
+    QCOMPARE(m_turtle->Panel1->nextInFocusChain(), m_turtle->turtleende);
+}
+
+void LayoutTest::turtleWindowLook()
+{
+    m_turtle->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_turtle));
+
+    QCOMPARE(QFontInfo(m_turtle->font()).family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(m_turtle->font().pixelSize(), 11);
+    QCOMPARE(m_turtle->Zeichne->font().pixelSize(), 11);
+    QCOMPARE(m_turtle->turtleende->font().pixelSize(), 11);
+
+    // Zeichne lies over the panel's right part and is drawn on top of it.
+    QVERIFY(m_turtle->Panel1->geometry().contains(m_turtle->Zeichne->geometry()));
+    QCOMPARE(m_turtle->childAt(120, 19), m_turtle->Zeichne);
+    QCOMPARE(m_turtle->childAt(3, 3), m_turtle->Panel1);
+
+    const QImage shot = m_turtle->grab().toImage();
+    const QColor windowColor = QApplication::palette().color(QPalette::Window);
+    QCOMPARE(shot.pixelColor(300, 300), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(176, 20), windowColor);
+    QVERIFY(windowColor != QColor(Qt::white));
+    // A raised frame: lighter on the top-left edge than on the bottom-right one.
+    QVERIFY(shot.pixelColor(0, 20).lightness() > shot.pixelColor(184, 20).lightness());
+    m_turtle->hide();
+}
+
+void LayoutTest::closeButtonIsStock()
+{
+    CloseButton *close = m_form->BitBtn1;
+    QCOMPARE(close->modalResult(), int(CloseButton::Close));
+    QVERIFY(!close->icon().isNull());
+    QCOMPARE(close->text(), QStringLiteral("&Close"));
+}
+
+void LayoutTest::iconHasSixSizes()
+{
+    const QList<QSize> sizes = m_form->windowIcon().availableSizes();
+    for (int side : {16, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+    const QImage largest = m_turtle->windowIcon().pixmap(256).toImage();
+    QCOMPARE(largest.size(), QSize(256, 256));
+    QVERIFY(largest.hasAlphaChannel());
+}
+
+TURTLE_TEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

@@ -1,0 +1,46 @@
+// The application object owns every window: whatever was opened, shown or hidden, is
+// destroyed with it, and the turtle module is left without a dangling window.
+#include "application.h"
+#include "unit1.h"
+#include "uturtle.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+class ShutdownTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyWindowIsDestroyedWithTheApplication();
+};
+
+void ShutdownTest::everyWindowIsDestroyedWithTheApplication()
+{
+    int argc = 1;
+    char name[] = "tst_shutdown";
+    char *argv[] = {name, nullptr};
+    auto application = std::make_unique<Application>(argc, argv);
+    Form1 = application->createForm<TForm1>();
+    Form1->show();
+
+    QList<QPointer<QWidget>> windows{Form1};
+    for (int press = 0; press < 3; ++press) {
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        windows << turtlegraphik;
+    }
+    QTest::mouseClick(turtlegraphik->turtleende, Qt::LeftButton);
+    windows[1]->close();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 4);
+
+    application.reset();
+    for (const QPointer<QWidget> &window : windows)
+        QVERIFY(window.isNull());
+    QCOMPARE(turtlegraphik, nullptr);
+    QCOMPARE(Form1, nullptr);
+}
+
+QTEST_APPLESS_MAIN(ShutdownTest)
+#include "tst_shutdown.moc"
