@@ -1,6 +1,9 @@
 #!/bin/bash
-# Installs what is missing, builds with warnings as errors and runs every test: the
-# offscreen Qt tests, the end-to-end tests in their own X server.
+# Installs what is missing, then builds and runs every test:
+#  1. a release build with warnings as errors: the offscreen Qt tests, the random-click soak
+#     and the end-to-end tests, which start their own X server and window manager;
+#  2. the offscreen tests again under AddressSanitizer, LeakSanitizer and UBSan;
+#  3. the turtle module's fuzz target for a bounded time (FUZZ_SECONDS, default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -9,3 +12,11 @@ echo "== Release build, warnings as errors"
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci -j2
+
+echo "== Sanitizers"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize -j2
+
+echo "== Fuzzing"
+scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

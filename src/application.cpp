@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QIcon>
 
+#include <algorithm>
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // Turtle windows may outlive the main window on screen for a moment; the program ends
@@ -18,8 +20,10 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 Application::~Application()
 {
     // Newest first, so that a window never outlives one created after it.
-    while (!m_forms.empty())
+    while (!m_forms.empty()) {
+        delete m_forms.back();
         m_forms.pop_back();
+    }
 }
 
 Application *Application::instance()
@@ -29,7 +33,7 @@ Application *Application::instance()
 
 QWidget *Application::mainForm() const
 {
-    return m_forms.empty() ? nullptr : m_forms.front().get();
+    return m_forms.empty() ? nullptr : m_forms.front();
 }
 
 int Application::run()
@@ -47,9 +51,15 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     return QApplication::eventFilter(watched, event);
 }
 
-void Application::adopt(std::unique_ptr<QWidget> form)
+void Application::adopt(QWidget *form)
 {
-    if (m_forms.empty())
+    if (m_forms.empty()) {
         form->installEventFilter(this);
-    m_forms.push_back(std::move(form));
+    } else {
+        // Forget forms someone else has deleted; the main form keeps its place, even gone.
+        const auto gone = std::remove_if(m_forms.begin() + 1, m_forms.end(),
+                                         [](const QPointer<QWidget> &owned) { return owned.isNull(); });
+        m_forms.erase(gone, m_forms.end());
+    }
+    m_forms.push_back(form);
 }

@@ -3,8 +3,8 @@
 #include "form.h"
 
 #include <QApplication>
+#include <QPointer>
 
-#include <memory>
 #include <vector>
 
 // The application object: it owns every window it creates and destroys them all when it
@@ -22,10 +22,9 @@ public:
     template <FormWithStoredLayout Window>
     Window *createForm()
     {
-        auto form = std::make_unique<Window>();
-        Window *created = form.get();
-        adopt(std::move(form));
-        return created;
+        auto *form = new Window;
+        adopt(form);
+        return form;
     }
 
     QWidget *mainForm() const;
@@ -36,7 +35,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void adopt(std::unique_ptr<QWidget> form);
+    void adopt(QWidget *form);
 
-    std::vector<std::unique_ptr<QWidget>> m_forms;
+    // Owned, in order of creation; a form deleted by anyone else turns null here.
+    std::vector<QPointer<QWidget>> m_forms;
 };

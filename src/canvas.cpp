@@ -7,8 +7,41 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <climits>
+
+namespace {
+
+// A transparent image whose pages the kernel provides zeroed and maps only once drawn on:
+// a maximized window with a few lines on it costs a few pages, not a screenful.
+QImage blankImage(QSize size)
+{
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    if (size.isEmpty())
+        return QImage();
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    void *pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED)
+        return QImage();
+    struct Mapping
+    {
+        void *pixels;
+        std::size_t bytes;
+    };
+    return QImage(
+        static_cast<uchar *>(pixels), size.width(), size.height(), bytesPerLine, format,
+        [](void *info) {
+            auto *mapping = static_cast<Mapping *>(info);
+            munmap(mapping->pixels, mapping->bytes);
+            delete mapping;
+        },
+        new Mapping{pixels, bytes});
+}
+
+} // namespace
 
 Canvas::Canvas(QWidget *surface) : m_surface(surface)
 {
@@ -28,8 +61,10 @@ void Canvas::LineTo(int x, int y)
         return;
     const QRect changed = m_penWidth == 1 ? drawThinLine(from, m_penPos)
                                           : drawWideLine(from, m_penPos);
-    if (!changed.isEmpty())
+    if (!changed.isEmpty()) {
+        m_drawn |= changed;
         m_surface->update(changed);
+    }
 }
 
 void Canvas::setPenColor(const QColor &color)
@@ -48,8 +83,8 @@ bool Canvas::ensureImage()
     if (!m_surface->isVisible())
         return false;
     if (m_image.isNull()) {
-        m_image = QImage(m_surface->size(), QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
+        m_image = blankImage(m_surface->size());
+        m_drawn = QRect();
     }
     return !m_image.isNull();
 }
@@ -120,13 +155,14 @@ void Canvas::fitImageToSurface()
     if (m_image.isNull() || m_image.size() == m_surface->size())
         return;
     // The image is the client area: what falls outside after a shrink is clipped, as it
-    // would have been had it been drawn then.
-    QImage resized(m_surface->size(), QImage::Format_ARGB32_Premultiplied);
-    resized.fill(Qt::transparent);
-    QPainter painter(&resized);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, m_image);
-    painter.end();
+    // would have been had it been drawn then. Only the drawn part is copied.
+    QImage resized = blankImage(m_surface->size());
+    m_drawn &= resized.rect();
+    if (!m_drawn.isEmpty()) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(m_drawn.topLeft(), m_image, m_drawn);
+    }
     m_image = std::move(resized);
 }
 
@@ -150,8 +186,10 @@ bool Canvas::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::Hide:
             // A minimized window gets a hide event too, but stays visible and keeps its lines.
-            if (!m_surface->isVisible())
+            if (!m_surface->isVisible()) {
                 m_image = QImage();
+                m_drawn = QRect();
+            }
             break;
         default:
             break;

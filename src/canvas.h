@@ -48,6 +48,7 @@ private:
 
     QWidget *m_surface;
     QImage m_image;
+    QRect m_drawn; // bounds of everything drawn into m_image
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;

@@ -34,6 +34,9 @@ void ShutdownTest::everyWindowIsDestroyedWithTheApplication()
     QTest::mouseClick(turtlegraphik->turtleende, Qt::LeftButton);
     windows[1]->close();
     QCOMPARE(QApplication::topLevelWidgets().size(), 4);
+    // A window deleted early is no longer the application's to delete.
+    delete windows[2];
+    QCOMPARE(QApplication::topLevelWidgets().size(), 3);
 
     application.reset();
     for (const QPointer<QWidget> &window : windows)
