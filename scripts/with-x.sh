@@ -17,21 +17,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 "$geometry" -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number, with a newline, once it is ready.
+: >"$workdir/display"
+Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-    read -r -t 0.1 -u "$displayfd" display && break
+for _ in $(seq 500); do
+    [ "$(wc -l <"$workdir/display")" -ge 1 ] && break
     kill -0 "$xvfb_pid" 2>/dev/null || { cat "$workdir/xvfb.log" >&2; exit 1; }
+    sleep 0.02
 done
-exec {displayfd}>&-
+display="$(head -n 1 "$workdir/display")"
 [ -n "$display" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
 export DISPLAY=":$display"
 
 openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
-# openbox owns the WM_S0 selection once it manages the screen.
+# openbox announces itself on the root window once it manages the screen.
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05

@@ -98,10 +98,18 @@ expect_running() {
 }
 
 shot() {
-    # Give the program a moment to repaint what it was just asked to.
-    sleep 0.3
     import -window root "$shots/$1.png"
     echo "$shots/$1.png"
+}
+
+# Runs a check until it passes, for up to 5 s: the program and the window manager repaint
+# in their own time, slower on a busy machine.
+eventually() {
+    for _ in $(seq 25); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    "$@"
 }
 
 # Counts the pixels of a screen rectangle that are not the colour given as #RRGGBB.
