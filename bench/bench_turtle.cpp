@@ -65,36 +65,43 @@ void BM_lft(benchmark::State &state)
 }
 BENCHMARK(BM_lft);
 
-// Create, lay out, show and paint a turtle window; deleting it again is not timed.
+// Create, lay out and show a turtle window; with the argument 1 also its first paint.
+// Deleting it again is not timed.
 void BM_turtle_init(benchmark::State &state)
 {
+    const bool paint = state.range(0) != 0;
     for (auto _ : state) {
         turtle_init();
-        settle();
+        if (paint)
+            settle();
         state.PauseTiming();
+        settle();
         delete turtlegraphik;
         settle();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_turtle_init)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_turtle_init)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The floor for turtle_init: a bare widget of the same size, created, shown and painted.
+// The floor for turtle_init: a bare widget of the same size, created and shown (and painted).
 void BM_bare_widget_create_show(benchmark::State &state)
 {
+    const bool paint = state.range(0) != 0;
     for (auto _ : state) {
         auto *widget = new QWidget;
         widget->resize(463, 300);
         widget->setWindowState(Qt::WindowMaximized);
         widget->show();
-        settle();
+        if (paint)
+            settle();
         state.PauseTiming();
+        settle();
         delete widget;
         settle();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_bare_widget_create_show)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_bare_widget_create_show)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A click on "Zeichne": the handler, its four lines and the repaint of what they changed.
 void BM_Zeichne_click_to_painted(benchmark::State &state)

@@ -10,7 +10,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -63,8 +62,18 @@ void Canvas::LineTo(int x, int y)
                                           : drawWideLine(from, m_penPos);
     if (!changed.isEmpty()) {
         m_drawn |= changed;
-        m_surface->update(changed);
+        scheduleRepaint(changed);
     }
+}
+
+void Canvas::scheduleRepaint(const QRect &changed)
+{
+    // Asking Qt once per line costs more than drawing a long one: lines drawn before the
+    // next paint gather into one rectangle, and Qt hears only when that rectangle grows.
+    if (m_unpainted.contains(changed))
+        return;
+    m_unpainted |= changed;
+    m_surface->update(m_unpainted);
 }
 
 void Canvas::setPenColor(const QColor &color)
@@ -94,15 +103,8 @@ QRect Canvas::drawThinLine(QPoint from, QPoint to)
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     const QRgb color = m_penColor.rgba();
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    linerasterizer::forEachLinePixel(from, to, m_image.rect(), [&](int x, int y) {
-        pixels[y * stride + x] = color;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    });
-    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return linerasterizer::forEachLinePixel(
+        from, to, m_image.rect(), [=](int x, int y) { pixels[y * stride + x] = color; });
 }
 
 // Cuts the line to the part inside `bounds` (Liang-Barsky); false when nothing is left.
@@ -168,6 +170,8 @@ void Canvas::fitImageToSurface()
 
 void Canvas::paint(const QRect &area)
 {
+    // Whatever is still unpainted outside this area stays in Qt's own dirty region.
+    m_unpainted = QRect();
     if (m_image.isNull())
         return;
     QPainter painter(m_surface);

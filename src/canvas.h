@@ -45,10 +45,12 @@ private:
     void paint(const QRect &area);
     QRect drawThinLine(QPoint from, QPoint to);
     QRect drawWideLine(QPoint from, QPoint to);
+    void scheduleRepaint(const QRect &changed);
 
     QWidget *m_surface;
     QImage m_image;
-    QRect m_drawn; // bounds of everything drawn into m_image
+    QRect m_drawn;      // bounds of everything drawn into m_image
+    QRect m_unpainted;  // drawn since the surface last painted, already asked to repaint
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;

@@ -20,6 +20,8 @@ class Form : public QWidget
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
     // The state the window takes when it is first shown.
     Q_PROPERTY(bool maximized READ isMaximized WRITE setMaximized)
+    // The background colour of every window of the class.
+    Q_PROPERTY(QColor color READ color WRITE setColor)
 
 public:
     explicit Form(QWidget *parent = nullptr);
@@ -27,4 +29,6 @@ public:
     int fontHeight() const;
     void setFontHeight(int height);
     void setMaximized(bool maximized);
+    QColor color() const;
+    void setColor(const QColor &color);
 };

@@ -25,7 +25,8 @@ inline Wide ceilDiv(Wide numerator, Wide denominator)
     return -floorDiv(-numerator, denominator);
 }
 
-// Calls plot(x, y) for the pixels of the line from `from` to `to` that lie inside `clip`.
+// Calls plot(x, y) for the pixels of the line from `from` to `to` that lie inside `clip`, and
+// returns their bounding rectangle (null when there are none).
 //
 // The start pixel is set and the end pixel is not: it belongs to the segment that starts
 // there, so a path sets each of its pixels once. With n steps along the major axis, step i
@@ -33,16 +34,16 @@ inline Wide ceilDiv(Wide numerator, Wide denominator)
 // from the start. Clipping never moves a pixel: inside `clip` exactly the pixels of the
 // unclipped line are visited, for any 32-bit end points.
 template <class Plot>
-void forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
+QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
 {
     if (clip.isEmpty())
-        return;
+        return QRect();
     const std::int64_t dx = std::int64_t(to.x()) - from.x();
     const std::int64_t dy = std::int64_t(to.y()) - from.y();
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const std::int64_t n = xMajor ? std::abs(dx) : std::abs(dy);
     if (n == 0)
-        return;
+        return QRect();
     const std::int64_t a = xMajor ? std::abs(dy) : std::abs(dx);
     const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
@@ -71,33 +72,49 @@ void forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
     const Wide twoN = 2 * Wide(n);
     if (a == 0) {
         if (offsetLow > 0 || offsetHigh < 0)
-            return;
+            return QRect();
     } else {
         // offset(i) = floor((2ai + n) / 2n) never decreases, so each bound is one division.
         first = std::max(first, ceilDiv(twoN * offsetLow - n, twoA));
         last = std::min(last, ceilDiv(twoN * (Wide(offsetHigh) + 1) - n, twoA) - 1);
     }
     if (first > last)
-        return;
+        return QRect();
 
     const Wide start = twoA * first + n;
-    std::int64_t minor = minor0 + minorStep * std::int64_t(floorDiv(start, twoN));
+    const std::int64_t minorFirst = minor0 + minorStep * std::int64_t(floorDiv(start, twoN));
+    const std::int64_t majorFirst = major0 + majorStep * std::int64_t(first);
     std::int64_t remainder = std::int64_t(start - floorDiv(start, twoN) * twoN);
-    std::int64_t major = major0 + majorStep * std::int64_t(first);
     const std::int64_t a2 = std::int64_t(twoA);
     const std::int64_t n2 = std::int64_t(twoN);
-    for (std::int64_t i = std::int64_t(first); i <= std::int64_t(last); ++i) {
-        if (xMajor)
-            plot(int(major), int(minor));
-        else
-            plot(int(minor), int(major));
+    const std::int64_t count = std::int64_t(last - first) + 1;
+
+    // Two copies of the loop, so that the axis is not decided again for every pixel.
+    std::int64_t major = majorFirst;
+    std::int64_t minor = minorFirst;
+    const auto step = [&] {
         major += majorStep;
         remainder += a2;
         if (remainder >= n2) {
             remainder -= n2;
             minor += minorStep;
         }
+    };
+    if (xMajor) {
+        for (std::int64_t i = 0; i < count; ++i, step())
+            plot(int(major), int(minor));
+    } else {
+        for (std::int64_t i = 0; i < count; ++i, step())
+            plot(int(minor), int(major));
     }
+
+    // Both coordinates move monotonically: the first and last pixel span the rest.
+    const int majorLast = int(majorFirst + majorStep * (count - 1));
+    const int minorLast = int(minor0 + minorStep * std::int64_t(floorDiv(twoA * last + n, twoN)));
+    const QPoint firstPixel = xMajor ? QPoint(int(majorFirst), int(minorFirst))
+                                     : QPoint(int(minorFirst), int(majorFirst));
+    const QPoint lastPixel = xMajor ? QPoint(majorLast, minorLast) : QPoint(minorLast, majorLast);
+    return QRect(firstPixel, lastPixel).normalized();
 }
 
 } // namespace linerasterizer

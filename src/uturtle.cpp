@@ -45,10 +45,6 @@ Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
 {
     loadLayoutFont();
     setupUi(this);
-    // The white of the window would pass on to the panel; a panel keeps the style's colour.
-    QPalette panel = Panel1->palette();
-    panel.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    Panel1->setPalette(panel);
 }
 
 Tturtlegraphik::~Tturtlegraphik()
@@ -106,8 +102,13 @@ void forwd(double schritt)
     // mantissa, times the heading, over 180; only the stored targets are doubles.
     constexpr long double pi = 3.14159265358979323846264338327950288L;
     const long double angle = static_cast<long double>(richtung) * pi / 180.0L;
-    neux = static_cast<double>(std::cos(angle) * schritt + static_cast<long double>(pen.x()));
-    neuy = static_cast<double>(std::sin(-angle) * schritt + static_cast<long double>(pen.y()));
+    // One range reduction for both: sincosl gives exactly cosl's and sinl's values, and
+    // sin(-a) is exactly -sin(a), so the target is the same to the last bit.
+    long double sine = 0;
+    long double cosine = 0;
+    sincosl(angle, &sine, &cosine);
+    neux = static_cast<double>(cosine * schritt + static_cast<long double>(pen.x()));
+    neuy = static_cast<double>(-sine * schritt + static_cast<long double>(pen.y()));
     // A target that is not a number has no pixel: the turtle stays where it is.
     if (std::isnan(neux) || std::isnan(neuy))
         return;
