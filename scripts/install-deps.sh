@@ -12,7 +12,7 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-    clang libclang-rt-14-dev valgrind libbenchmark-dev
+    clang libclang-rt-14-dev valgrind libbenchmark-dev libx11-dev
 )
 
 case "${1:-}" in

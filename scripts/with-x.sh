@@ -11,6 +11,11 @@ xvfb_pid=""
 wm_pid=""
 
 cleanup() {
+    local status=$?
+    if [ "$status" -ne 0 ]; then
+        kill -0 "$wm_pid" 2>/dev/null || echo "openbox is not running" >&2
+        cat "$workdir/openbox.log" >&2
+    fi
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$workdir"
@@ -29,14 +34,32 @@ done
 display="$(head -n 1 "$workdir/display")"
 [ -n "$display" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
 export DISPLAY=":$display"
-
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-wm_pid=$!
-# openbox announces itself on the root window once it manages the screen.
+# On a busy machine the first clients can still be turned away for a moment.
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root >/dev/null 2>&1 && break
     sleep 0.05
 done
 
+start_window_manager() {
+    openbox --sm-disable >>"$workdir/openbox.log" 2>&1 &
+    wm_pid=$!
+    # openbox announces itself on the root window once it manages the screen.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+for attempt in 1 2 3; do
+    start_window_manager && break
+    [ "$attempt" -eq 3 ] && { echo "openbox did not start" >&2; exit 1; }
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+done
+
 unset QT_QPA_PLATFORM
+# A runtime folder of our own, as a desktop session would give.
+export XDG_RUNTIME_DIR="$workdir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$@"

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -10,11 +13,6 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // Turtle windows may outlive the main window on screen for a moment; the program ends
     // with the main window, not with the last visible one.
     setQuitOnLastWindowClosed(false);
-    // Sizes given up front: each picture is read only when a size of it is asked for.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/turtle-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
 }
 
 Application::~Application()
@@ -40,7 +38,21 @@ int Application::run()
 {
     if (QWidget *main = mainForm())
         main->show();
+    // The icon follows the first window onto the screen instead of holding it up: reading
+    // six pictures and handing them all to the window system costs a tenth of the start-up.
+    QTimer::singleShot(0, this, &Application::setApplicationIcon);
     return exec();
+}
+
+void Application::setApplicationIcon()
+{
+    // Read as PNG outright: guessing the format would load every image plugin there is.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        QImageReader reader(QStringLiteral(":/icons/turtle-%1.png").arg(size), "png");
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    setWindowIcon(icon);
 }
 
 bool Application::eventFilter(QObject *watched, QEvent *event)

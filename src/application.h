@@ -30,6 +30,8 @@ public:
     QWidget *mainForm() const;
     // Shows the main window and runs the event loop until the main window is closed.
     int run();
+    // Gives every window the program's icon in all its sizes.
+    void setApplicationIcon();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QPushButton>
+#include <QTimer>
 
 class LayoutTest : public QObject
 {
@@ -130,12 +131,21 @@ void LayoutTest::closeButtonIsStock()
 
 void LayoutTest::iconHasSixSizes()
 {
-    const QList<QSize> sizes = m_form->windowIcon().availableSizes();
+    // The icon comes with the running program, just after its main window.
+    QList<QSize> sizes;
+    QImage largest;
+    QTimer::singleShot(20, [&] {
+        sizes = m_form->windowIcon().availableSizes();
+        largest = m_turtle->windowIcon().pixmap(256).toImage();
+        m_form->close();
+    });
+    QCOMPARE(Application::instance()->run(), 0);
     for (int side : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
-    const QImage largest = m_turtle->windowIcon().pixmap(256).toImage();
     QCOMPARE(largest.size(), QSize(256, 256));
     QVERIFY(largest.hasAlphaChannel());
+    QVERIFY(largest.pixelColor(128, 128).alpha() == 255);
+    QVERIFY(largest.pixelColor(0, 0).alpha() == 0);
 }
 
 TURTLE_TEST_MAIN(LayoutTest)

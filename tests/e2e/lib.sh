@@ -76,6 +76,9 @@ wait_maximized() {
         fi
         sleep 0.05
     done
+    xwininfo -id "$1" >&2 || true
+    xprop -id "$1" _NET_WM_STATE WM_NAME >&2 || true
+    shot not-maximized >/dev/null
     fail "window $1 was not maximized"
 }
 
