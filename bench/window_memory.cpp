@@ -1,6 +1,6 @@
-// Resident memory per turtle window: presses "starten" N times, each followed by
-// "turtleende" when asked to, and prints the growth per window.
-//   window_memory PRESSES hide|keep
+// Resident memory per turtle window: presses "starten" N times, each followed by "Zeichne"
+// (unless told not to draw) and by "turtleende" when asked to, and prints the growth.
+//   window_memory PRESSES hide|keep [nodraw]
 #include "application.h"
 #include "unit1.h"
 #include "uturtle.h"
@@ -34,6 +34,7 @@ int main(int argc, char **argv)
 {
     const int presses = argc > 1 ? std::atoi(argv[1]) : 200;
     const bool hide = argc > 2 && std::string(argv[2]) == "hide";
+    const bool draw = !(argc > 3 && std::string(argv[3]) == "nodraw");
     int qtArgc = 1;
     Application application(qtArgc, argv);
     Form1 = application.createForm<TForm1>();
@@ -43,8 +44,10 @@ int main(int argc, char **argv)
     auto press = [&] {
         Form1->Button1->click();
         settle();
-        turtlegraphik->Zeichne->click();
-        settle();
+        if (draw) {
+            turtlegraphik->Zeichne->click();
+            settle();
+        }
         if (hide) {
             turtlegraphik->turtleende->click();
             settle();
@@ -56,9 +59,10 @@ int main(int argc, char **argv)
     for (int count = 1; count < presses; ++count)
         press();
     const long afterAll = residentKiB();
-    std::printf("platform %s, %s: after 1 window %ld KiB, after %d windows %ld KiB, "
+    std::printf("platform %s, %s, %s: after 1 window %ld KiB, after %d windows %ld KiB, "
                 "%.1f KiB per further window\n",
                 qPrintable(QGuiApplication::platformName()), hide ? "each hidden" : "all shown",
+                draw ? "square drawn" : "nothing drawn",
                 afterFirst, presses, afterAll,
                 double(afterAll - afterFirst) / double(presses - 1));
     return 0;

@@ -172,10 +172,13 @@ void Canvas::paint(const QRect &area)
 {
     // Whatever is still unpainted outside this area stays in Qt's own dirty region.
     m_unpainted = QRect();
-    if (m_image.isNull())
+    // Only where something was drawn: elsewhere the image is transparent, and reading it
+    // would bring its untouched pages into memory for nothing.
+    const QRect drawnArea = area & m_drawn;
+    if (m_image.isNull() || drawnArea.isEmpty())
         return;
     QPainter painter(m_surface);
-    painter.drawImage(area, m_image, area);
+    painter.drawImage(drawnArea, m_image, drawnArea);
 }
 
 bool Canvas::eventFilter(QObject *watched, QEvent *event)

@@ -114,7 +114,9 @@ QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
     const QPoint firstPixel = xMajor ? QPoint(int(majorFirst), int(minorFirst))
                                      : QPoint(int(minorFirst), int(majorFirst));
     const QPoint lastPixel = xMajor ? QPoint(majorLast, minorLast) : QPoint(minorLast, majorLast);
-    return QRect(firstPixel, lastPixel).normalized();
+    // Not QRect::normalized(): for a rectangle given by two corners it is off by one.
+    return QRect(QPoint(std::min(firstPixel.x(), lastPixel.x()), std::min(firstPixel.y(), lastPixel.y())),
+                 QPoint(std::max(firstPixel.x(), lastPixel.x()), std::max(firstPixel.y(), lastPixel.y())));
 }
 
 } // namespace linerasterizer

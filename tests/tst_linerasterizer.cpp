@@ -14,11 +14,27 @@ namespace {
 
 using linerasterizer::Wide;
 
+QRect boundsOf(const QList<QPoint> &pixels)
+{
+    QRect bounds;
+    for (const QPoint &pixel : pixels)
+        bounds |= QRect(pixel, QSize(1, 1));
+    return bounds;
+}
+
+// The pixels in the order they are set; fails the test if the reported bounds are not theirs.
 QList<QPoint> rasterize(QPoint from, QPoint to, QRect clip = QRect(-1000, -1000, 2000, 2000))
 {
     QList<QPoint> pixels;
-    linerasterizer::forEachLinePixel(from, to, clip,
-                                     [&](int x, int y) { pixels << QPoint(x, y); });
+    const QRect bounds = linerasterizer::forEachLinePixel(
+        from, to, clip, [&](int x, int y) { pixels << QPoint(x, y); });
+    if (bounds != boundsOf(pixels))
+        QTest::qFail(qPrintable(QStringLiteral("bounds (%1,%2 %3x%4) are not the pixels'")
+                                    .arg(bounds.x())
+                                    .arg(bounds.y())
+                                    .arg(bounds.width())
+                                    .arg(bounds.height())),
+                     __FILE__, __LINE__);
     return pixels;
 }
 
