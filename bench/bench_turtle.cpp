@@ -110,7 +110,7 @@ void BM_Zeichne_click_to_painted(benchmark::State &state)
     settle();
     for (auto _ : state) {
         turtlegraphik->Zeichne->click();
-        turtlegraphik->repaint(QRect(231, 0, 203, 152)); // what the square changed, painted now
+        settle(); // the repaint the lines asked for
     }
     state.SetItemsProcessed(state.iterations());
 }
