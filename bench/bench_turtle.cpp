@@ -65,41 +65,43 @@ void BM_lft(benchmark::State &state)
 }
 BENCHMARK(BM_lft);
 
-// Create, lay out and show a turtle window; with the argument 1 also its first paint.
-// Deleting it again is not timed.
-void BM_turtle_init(benchmark::State &state)
+// Times `open` (which creates and shows a window and returns it), with the argument 1 also
+// the window's first paint; deleting the window again is not timed.
+template <class Open>
+void timeWindowOpening(benchmark::State &state, Open open)
 {
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
-        turtle_init();
+        QWidget *window = open();
         if (paint)
             settle();
         state.PauseTiming();
         settle();
-        delete turtlegraphik;
+        delete window;
         settle();
         state.ResumeTiming();
     }
 }
+
+void BM_turtle_init(benchmark::State &state)
+{
+    timeWindowOpening(state, [] {
+        turtle_init();
+        return turtlegraphik;
+    });
+}
 BENCHMARK(BM_turtle_init)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The floor for turtle_init: a bare widget of the same size, created and shown (and painted).
+// The floor for turtle_init: a bare widget of the same size, created and shown.
 void BM_bare_widget_create_show(benchmark::State &state)
 {
-    const bool paint = state.range(0) != 0;
-    for (auto _ : state) {
+    timeWindowOpening(state, [] {
         auto *widget = new QWidget;
         widget->resize(463, 300);
         widget->setWindowState(Qt::WindowMaximized);
         widget->show();
-        if (paint)
-            settle();
-        state.PauseTiming();
-        settle();
-        delete widget;
-        settle();
-        state.ResumeTiming();
-    }
+        return widget;
+    });
 }
 BENCHMARK(BM_bare_widget_create_show)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

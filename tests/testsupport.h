@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <memory>
+
 // Like QTEST_MAIN, but with the program's own application object, which owns the windows.
 #define TURTLE_TEST_MAIN(TestClass)                                                        \
     int main(int argc, char **argv)                                                        \
@@ -17,6 +19,15 @@
         TestClass test;                                                                    \
         return QTest::qExec(&test, argc, argv);                                            \
     }
+
+// An application object of the test's own, for tests that watch the application end.
+inline std::unique_ptr<Application> startApplication()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<Application>(argc, argv);
+}
 
 inline QList<Tturtlegraphik *> turtleWindows()
 {

@@ -1,13 +1,9 @@
 // The application object owns every window: whatever was opened, shown or hidden, is
 // destroyed with it, and the turtle module is left without a dangling window.
-#include "application.h"
+#include "testsupport.h"
 #include "unit1.h"
-#include "uturtle.h"
 
 #include <QPointer>
-#include <QTest>
-
-#include <memory>
 
 class ShutdownTest : public QObject
 {
@@ -19,10 +15,7 @@ private slots:
 
 void ShutdownTest::everyWindowIsDestroyedWithTheApplication()
 {
-    int argc = 1;
-    char name[] = "tst_shutdown";
-    char *argv[] = {name, nullptr};
-    auto application = std::make_unique<Application>(argc, argv);
+    auto application = startApplication();
     Form1 = application->createForm<TForm1>();
     Form1->show();
 

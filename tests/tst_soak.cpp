@@ -155,10 +155,7 @@ void SoakTest::randomActions()
                             : 10000;
     m_random.seed(m_seed);
 
-    int argc = 1;
-    char name[] = "tst_soak";
-    char *argv[] = {name, nullptr};
-    auto application = std::make_unique<Application>(argc, argv);
+    auto application = startApplication();
     Form1 = application->createForm<TForm1>();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
