@@ -68,9 +68,9 @@ int main(int argc, char **argv)
         if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
             XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
         } else if (event.type == MapNotify && titled(display, event.xmap.window, title)) {
-            milliseconds = std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - start)
-                               .count();
+            milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
         }
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child) {

@@ -62,8 +62,7 @@ int main(int argc, char **argv)
     std::printf("platform %s, %s, %s: after 1 window %ld KiB, after %d windows %ld KiB, "
                 "%.1f KiB per further window\n",
                 qPrintable(QGuiApplication::platformName()), hide ? "each hidden" : "all shown",
-                draw ? "square drawn" : "nothing drawn",
-                afterFirst, presses, afterAll,
+                draw ? "square drawn" : "nothing drawn", afterFirst, presses, afterAll,
                 double(afterAll - afterFirst) / double(presses - 1));
     return 0;
 }

@@ -69,8 +69,9 @@ void Application::adopt(QWidget *form)
         form->installEventFilter(this);
     } else {
         // Forget forms someone else has deleted; the main form keeps its place, even gone.
-        const auto gone = std::remove_if(m_forms.begin() + 1, m_forms.end(),
-                                         [](const QPointer<QWidget> &owned) { return owned.isNull(); });
+        const auto gone =
+            std::remove_if(m_forms.begin() + 1, m_forms.end(),
+                           [](const QPointer<QWidget> &owned) { return owned.isNull(); });
         m_forms.erase(gone, m_forms.end());
     }
     m_forms.push_back(form);

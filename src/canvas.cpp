@@ -58,8 +58,8 @@ void Canvas::LineTo(int x, int y)
     m_penPos = QPoint(x, y);
     if (!ensureImage())
         return;
-    const QRect changed = m_penWidth == 1 ? drawThinLine(from, m_penPos)
-                                          : drawWideLine(from, m_penPos);
+    const QRect changed =
+        m_penWidth == 1 ? drawThinLine(from, m_penPos) : drawWideLine(from, m_penPos);
     if (!changed.isEmpty()) {
         m_drawn |= changed;
         scheduleRepaint(changed);
@@ -103,8 +103,8 @@ QRect Canvas::drawThinLine(QPoint from, QPoint to)
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     const QRgb color = m_penColor.rgba();
-    return linerasterizer::forEachLinePixel(
-        from, to, m_image.rect(), [=](int x, int y) { pixels[y * stride + x] = color; });
+    return linerasterizer::forEachLinePixel(from, to, m_image.rect(),
+                                            [=](int x, int y) { pixels[y * stride + x] = color; });
 }
 
 // Cuts the line to the part inside `bounds` (Liang-Barsky); false when nothing is left.

@@ -49,8 +49,8 @@ private:
 
     QWidget *m_surface;
     QImage m_image;
-    QRect m_drawn;      // bounds of everything drawn into m_image
-    QRect m_unpainted;  // drawn since the surface last painted, already asked to repaint
+    QRect m_drawn;     // bounds of everything drawn into m_image
+    QRect m_unpainted; // drawn since the surface last painted, already asked to repaint
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;

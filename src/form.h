@@ -7,9 +7,10 @@
 // A window class is built from its stored layout: it names the uic class as `Layout` and
 // inherits it, so its controls are fields of the window itself.
 template <class Window>
-concept FormWithStoredLayout =
-    std::derived_from<Window, QWidget> && requires { typename Window::Layout; } &&
-    std::derived_from<Window, typename Window::Layout>;
+concept FormWithStoredLayout = std::derived_from<Window, QWidget> && requires
+{
+    typename Window::Layout;
+} && std::derived_from<Window, typename Window::Layout>;
 
 // Base of every window class. It gives stored layouts the few window settings that QWidget
 // has no designable property for.

@@ -33,8 +33,7 @@ inline Wide ceilDiv(Wide numerator, Wide denominator)
 // (0 <= i < n) sets the pixel whose minor offset is round(minor * i / n), halves rounded away
 // from the start. Clipping never moves a pixel: inside `clip` exactly the pixels of the
 // unclipped line are visited, for any 32-bit end points.
-template <class Plot>
-QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
+template <class Plot> QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
 {
     if (clip.isEmpty())
         return QRect();
@@ -115,8 +114,9 @@ QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
                                      : QPoint(int(minorFirst), int(majorFirst));
     const QPoint lastPixel = xMajor ? QPoint(majorLast, minorLast) : QPoint(minorLast, majorLast);
     // Not QRect::normalized(): for a rectangle given by two corners it is off by one.
-    return QRect(QPoint(std::min(firstPixel.x(), lastPixel.x()), std::min(firstPixel.y(), lastPixel.y())),
-                 QPoint(std::max(firstPixel.x(), lastPixel.x()), std::max(firstPixel.y(), lastPixel.y())));
+    return QRect(
+        QPoint(std::min(firstPixel.x(), lastPixel.x()), std::min(firstPixel.y(), lastPixel.y())),
+        QPoint(std::max(firstPixel.x(), lastPixel.x()), std::max(firstPixel.y(), lastPixel.y())));
 }
 
 } // namespace linerasterizer

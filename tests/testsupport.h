@@ -12,12 +12,12 @@
 #include <memory>
 
 // Like QTEST_MAIN, but with the program's own application object, which owns the windows.
-#define TURTLE_TEST_MAIN(TestClass)                                                        \
-    int main(int argc, char **argv)                                                        \
-    {                                                                                      \
-        Application application(argc, argv);                                               \
-        TestClass test;                                                                    \
-        return QTest::qExec(&test, argc, argv);                                            \
+#define TURTLE_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        Application application(argc, argv);                                                       \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
 
 // An application object of the test's own, for tests that watch the application end.

@@ -42,19 +42,27 @@ void LayoutTest::elements_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("Form1") << "Form1" << "Form1" << "" << QRect(234, 141, 402, 305) << "Form1";
-    QTest::newRow("Button1") << "Form1" << "Button1" << "Form1" << QRect(103, 58, 141, 40)
-                             << "starten";
-    QTest::newRow("BitBtn1") << "Form1" << "BitBtn1" << "Form1" << QRect(110, 219, 133, 42)
-                             << "&Close";
-    QTest::newRow("turtlegraphik") << "turtlegraphik" << "turtlegraphik" << ""
-                                   << QRect(346, 295, 463, 300) << "turtlegraphik";
-    QTest::newRow("Panel1") << "turtlegraphik" << "Panel1" << "turtlegraphik"
-                            << QRect(0, 0, 185, 41) << "";
-    QTest::newRow("turtleende") << "turtlegraphik" << "turtleende" << "Panel1"
-                                << QRect(6, 7, 65, 25) << "turtleende";
-    QTest::newRow("Zeichne") << "turtlegraphik" << "Zeichne" << "turtlegraphik"
-                             << QRect(80, 7, 80, 25) << "Zeichne";
+    QTest::newRow("Form1") << "Form1"
+                           << "Form1"
+                           << "" << QRect(234, 141, 402, 305) << "Form1";
+    QTest::newRow("Button1") << "Form1"
+                             << "Button1"
+                             << "Form1" << QRect(103, 58, 141, 40) << "starten";
+    QTest::newRow("BitBtn1") << "Form1"
+                             << "BitBtn1"
+                             << "Form1" << QRect(110, 219, 133, 42) << "&Close";
+    QTest::newRow("turtlegraphik") << "turtlegraphik"
+                                   << "turtlegraphik"
+                                   << "" << QRect(346, 295, 463, 300) << "turtlegraphik";
+    QTest::newRow("Panel1") << "turtlegraphik"
+                            << "Panel1"
+                            << "turtlegraphik" << QRect(0, 0, 185, 41) << "";
+    QTest::newRow("turtleende") << "turtlegraphik"
+                                << "turtleende"
+                                << "Panel1" << QRect(6, 7, 65, 25) << "turtleende";
+    QTest::newRow("Zeichne") << "turtlegraphik"
+                             << "Zeichne"
+                             << "turtlegraphik" << QRect(80, 7, 80, 25) << "Zeichne";
 }
 
 void LayoutTest::elements()

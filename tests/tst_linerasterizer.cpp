@@ -101,8 +101,7 @@ void LineRasterizerTest::pixels_data()
 
     QTest::newRow("empty") << QPoint(3, 3) << QPoint(3, 3) << QList<QPoint>{};
     QTest::newRow("one step") << QPoint(3, 3) << QPoint(4, 3) << QList<QPoint>{{3, 3}};
-    QTest::newRow("right") << QPoint(0, 0) << QPoint(3, 0)
-                           << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}};
+    QTest::newRow("right") << QPoint(0, 0) << QPoint(3, 0) << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}};
     QTest::newRow("up") << QPoint(0, 0) << QPoint(0, -3) << QList<QPoint>{{0, 0}, {0, -1}, {0, -2}};
     QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(-3, 3)
                               << QList<QPoint>{{0, 0}, {-1, 1}, {-2, 2}};

@@ -66,46 +66,45 @@ void MotionTest::moves_data()
 
     const QPoint home(232, 150);
     // cos 90 and its friends are not zero in floating point; the rounding absorbs it.
-    QTest::newRow("0") << home << 0.0 << true << 200.0 << QPoint(432, 150) << 432.0 << 150.0
-                       << 0.0 << 200;
+    QTest::newRow("0") << home << 0.0 << true << 200.0 << QPoint(432, 150) << 432.0 << 150.0 << 0.0
+                       << 200;
     QTest::newRow("90") << home << 90.0 << true << 200.0 << QPoint(232, -50) << 232.0 << -50.0
                         << 0.0 << 151;
     QTest::newRow("180") << home << 180.0 << true << 200.0 << QPoint(32, 150) << 32.0 << 150.0
                          << 0.0 << 200;
-    QTest::newRow("270") << home << 270.0 << true << 200.0 << QPoint(232, 350) << 232.0
-                         << 350.0 << 0.0 << 200;
-    QTest::newRow("450") << home << 450.0 << true << 200.0 << QPoint(232, -50) << 232.0
-                         << -50.0 << 0.0 << 151;
-    QTest::newRow("-90 turns right") << home << -90.0 << true << 200.0 << QPoint(232, 350)
-                                     << 232.0 << 350.0 << 0.0 << 200;
-    QTest::newRow("-270") << home << -270.0 << true << 200.0 << QPoint(232, -50) << 232.0
-                          << -50.0 << 0.0 << 151;
+    QTest::newRow("270") << home << 270.0 << true << 200.0 << QPoint(232, 350) << 232.0 << 350.0
+                         << 0.0 << 200;
+    QTest::newRow("450") << home << 450.0 << true << 200.0 << QPoint(232, -50) << 232.0 << -50.0
+                         << 0.0 << 151;
+    QTest::newRow("-90 turns right")
+        << home << -90.0 << true << 200.0 << QPoint(232, 350) << 232.0 << 350.0 << 0.0 << 200;
+    QTest::newRow("-270") << home << -270.0 << true << 200.0 << QPoint(232, -50) << 232.0 << -50.0
+                          << 0.0 << 151;
     // Far multiples of 360 keep the pixel; the target carries the angle's rounding error.
-    QTest::newRow("90 + 360 * 2000") << home << 720090.0 << true << 200.0 << QPoint(232, -50)
-                                     << 232.0 << -50.0 << 1e-9 << 151;
-    QTest::newRow("180 + 360 * 1e6") << home << 360000180.0 << true << 200.0
-                                     << QPoint(32, 150) << 32.0 << 150.0 << 1e-6 << 200;
-    QTest::newRow("negative step") << home << 0.0 << true << -200.0 << QPoint(32, 150) << 32.0
-                                   << 150.0 << 0.0 << 200;
-    QTest::newRow("negative step at 90") << home << 90.0 << true << -100.0 << QPoint(232, 250)
-                                         << 232.0 << 250.0 << 0.0 << 100;
-    QTest::newRow("pen up") << home << 0.0 << false << 200.0 << QPoint(432, 150) << 432.0
-                            << 150.0 << 0.0 << 0;
-    QTest::newRow("zero step") << home << 30.0 << true << 0.0 << home << 232.0 << 150.0 << 0.0
-                               << 0;
+    QTest::newRow("90 + 360 * 2000")
+        << home << 720090.0 << true << 200.0 << QPoint(232, -50) << 232.0 << -50.0 << 1e-9 << 151;
+    QTest::newRow("180 + 360 * 1e6")
+        << home << 360000180.0 << true << 200.0 << QPoint(32, 150) << 32.0 << 150.0 << 1e-6 << 200;
+    QTest::newRow("negative step")
+        << home << 0.0 << true << -200.0 << QPoint(32, 150) << 32.0 << 150.0 << 0.0 << 200;
+    QTest::newRow("negative step at 90")
+        << home << 90.0 << true << -100.0 << QPoint(232, 250) << 232.0 << 250.0 << 0.0 << 100;
+    QTest::newRow("pen up") << home << 0.0 << false << 200.0 << QPoint(432, 150) << 432.0 << 150.0
+                            << 0.0 << 0;
+    QTest::newRow("zero step") << home << 30.0 << true << 0.0 << home << 232.0 << 150.0 << 0.0 << 0;
     // Halfway targets go to the even pixel.
-    QTest::newRow("2.5 -> 2") << QPoint(0, 0) << 0.0 << true << 2.5 << QPoint(2, 0) << 2.5
-                              << 0.0 << 0.0 << 2;
-    QTest::newRow("3.5 -> 4") << QPoint(0, 0) << 0.0 << true << 3.5 << QPoint(4, 0) << 3.5
-                              << 0.0 << 0.0 << 4;
+    QTest::newRow("2.5 -> 2") << QPoint(0, 0) << 0.0 << true << 2.5 << QPoint(2, 0) << 2.5 << 0.0
+                              << 0.0 << 2;
+    QTest::newRow("3.5 -> 4") << QPoint(0, 0) << 0.0 << true << 3.5 << QPoint(4, 0) << 3.5 << 0.0
+                              << 0.0 << 4;
     QTest::newRow("-2.5 -> -2") << QPoint(0, 0) << 0.0 << true << -2.5 << QPoint(-2, 0) << -2.5
                                 << 0.0 << 0.0 << 1;
-    QTest::newRow("12.5 -> 12") << QPoint(10, 10) << 0.0 << true << 2.5 << QPoint(12, 10)
-                                << 12.5 << 10.0 << 0.0 << 2;
-    QTest::newRow("y -2.5 -> -2") << QPoint(0, 0) << 90.0 << true << 2.5 << QPoint(0, -2)
-                                  << 0.0 << -2.5 << 1e-15 << 1;
-    QTest::newRow("x -3.5 -> -4 at 180") << QPoint(0, 0) << 180.0 << true << 3.5
-                                         << QPoint(-4, 0) << -3.5 << 0.0 << 1e-15 << 1;
+    QTest::newRow("12.5 -> 12") << QPoint(10, 10) << 0.0 << true << 2.5 << QPoint(12, 10) << 12.5
+                                << 10.0 << 0.0 << 2;
+    QTest::newRow("y -2.5 -> -2") << QPoint(0, 0) << 90.0 << true << 2.5 << QPoint(0, -2) << 0.0
+                                  << -2.5 << 1e-15 << 1;
+    QTest::newRow("x -3.5 -> -4 at 180")
+        << QPoint(0, 0) << 180.0 << true << 3.5 << QPoint(-4, 0) << -3.5 << 0.0 << 1e-15 << 1;
     // Beyond the 32-bit pixel range the target saturates and the line is clipped.
     QTest::newRow("1e300 right") << QPoint(0, 0) << 0.0 << true << 1e300 << QPoint(intMax, 0)
                                  << 1e300 << 0.0 << 0.0 << -1;
@@ -115,13 +114,13 @@ void MotionTest::moves_data()
         << QPoint(5, 5) << 225.0 << true << std::numeric_limits<double>::max()
         << QPoint(intMin, intMax) << -std::numeric_limits<double>::max() / std::sqrt(2.0)
         << std::numeric_limits<double>::max() / std::sqrt(2.0) << 1e295 << 6;
-    QTest::newRow("infinite step at 45") << QPoint(0, 0) << 45.0 << true << inf
-                                         << QPoint(intMax, intMin) << inf << -inf << 0.0 << 1;
+    QTest::newRow("infinite step at 45")
+        << QPoint(0, 0) << 45.0 << true << inf << QPoint(intMax, intMin) << inf << -inf << 0.0 << 1;
     // A target that is not a number has no pixel: the pen stays and nothing is drawn.
-    QTest::newRow("infinite step at 0") << QPoint(7, 7) << 0.0 << true << inf << QPoint(7, 7)
-                                        << inf << notANumber << 0.0 << 0;
-    QTest::newRow("NaN step") << QPoint(7, 7) << 30.0 << true << notANumber << QPoint(7, 7) << notANumber
-                              << notANumber << 0.0 << 0;
+    QTest::newRow("infinite step at 0")
+        << QPoint(7, 7) << 0.0 << true << inf << QPoint(7, 7) << inf << notANumber << 0.0 << 0;
+    QTest::newRow("NaN step") << QPoint(7, 7) << 30.0 << true << notANumber << QPoint(7, 7)
+                              << notANumber << notANumber << 0.0 << 0;
     QTest::newRow("infinite heading") << QPoint(7, 7) << inf << true << 10.0 << QPoint(7, 7)
                                       << notANumber << notANumber << 0.0 << 0;
 }
@@ -275,7 +274,8 @@ void MotionTest::zeichneDrawsTheSquare()
     QCOMPARE(image.size(), window->size());
     const QSet<QPoint> square = visibleSquareFromHome();
     QCOMPARE(pixelsOf(image, Qt::black), square);
-    QCOMPARE(pixelsOf(image, Qt::transparent).size(), image.width() * image.height() - square.size());
+    QCOMPARE(pixelsOf(image, Qt::transparent).size(),
+             image.width() * image.height() - square.size());
 
     // On screen too, once the window has repainted.
     const QImage shot = window->grab().toImage();

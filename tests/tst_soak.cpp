@@ -13,10 +13,10 @@
 #include <memory>
 
 // Builds the failure message only on failure: 10,000 actions make eager messages costly.
-#define SOAK_VERIFY(condition)                                                             \
-    do {                                                                                   \
-        if (!(condition))                                                                  \
-            QFAIL(qPrintable(where() + QStringLiteral(": ") + QStringLiteral(#condition)));   \
+#define SOAK_VERIFY(condition)                                                                     \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            QFAIL(qPrintable(where() + QStringLiteral(": ") + QStringLiteral(#condition)));        \
     } while (false)
 
 namespace {

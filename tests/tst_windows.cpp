@@ -132,15 +132,14 @@ void WindowsTest::closeBoxHidesOnlyItsTurtleWindow()
 void WindowsTest::closingTheMainWindowEndsTheLoop_data()
 {
     QTest::addColumn<std::function<void()>>("close");
-    QTest::newRow("Close clicked") << std::function<void()>(
-        [] { QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton); });
+    QTest::newRow("Close clicked")
+        << std::function<void()>([] { QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton); });
     QTest::newRow("Alt+C") << std::function<void()>([] {
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTest::keyClick(Form1, Qt::Key_C, Qt::AltModifier);
     });
-    QTest::newRow("close box") << std::function<void()>(
-        [] { Form1->windowHandle()->close(); });
+    QTest::newRow("close box") << std::function<void()>([] { Form1->windowHandle()->close(); });
 }
 
 void WindowsTest::closingTheMainWindowEndsTheLoop()

@@ -27,8 +27,7 @@ public:
     double real() { return take<double>(); }
 
 private:
-    template <class T>
-    T take()
+    template <class T> T take()
     {
         unsigned char bytes[sizeof(T)] = {};
         const std::size_t count = std::min(m_size, sizeof(T));
@@ -46,8 +45,8 @@ private:
 
 [[noreturn]] void fail(const char *what, double schritt)
 {
-    std::fprintf(stderr, "invariant broken: %s (richtung %a, schritt %a, neux %a, neuy %a)\n",
-                 what, richtung, schritt, neux, neuy);
+    std::fprintf(stderr, "invariant broken: %s (richtung %a, schritt %a, neux %a, neuy %a)\n", what,
+                 richtung, schritt, neux, neuy);
     std::abort();
 }
 
@@ -65,15 +64,16 @@ long long expectedPixel(long double target)
 void checkedForwd(double schritt)
 {
     const QPoint before = turtlegraphik->canvas().penPos();
-    const long double angle = static_cast<long double>(richtung) * 3.14159265358979323846264338327950288L / 180;
+    const long double angle =
+        static_cast<long double>(richtung) * 3.14159265358979323846264338327950288L / 180;
     const long double targetX = std::cos(angle) * schritt + before.x();
     const long double targetY = std::sin(-angle) * schritt + before.y();
 
     forwd(schritt);
 
     const QPoint after = turtlegraphik->canvas().penPos();
-    const bool notANumber = std::isnan(static_cast<double>(targetX)) ||
-                            std::isnan(static_cast<double>(targetY));
+    const bool notANumber =
+        std::isnan(static_cast<double>(targetX)) || std::isnan(static_cast<double>(targetY));
     if (notANumber) {
         if (after != before)
             fail("a target that is not a number moved the pen", schritt);
