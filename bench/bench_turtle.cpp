@@ -67,7 +67,8 @@ BENCHMARK(BM_lft);
 
 // Times `open` (which creates and shows a window and returns it), with the argument 1 also
 // the window's first paint; deleting the window again is not timed.
-template <class Open> void timeWindowOpening(benchmark::State &state, Open open)
+template <class Open>
+void timeWindowOpening(benchmark::State &state, Open open)
 {
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {

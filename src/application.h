@@ -19,7 +19,8 @@ public:
 
     static Application *instance();
 
-    template <FormWithStoredLayout Window> Window *createForm()
+    template <FormWithStoredLayout Window>
+    Window *createForm()
     {
         auto *form = new Window;
         adopt(form);

@@ -33,7 +33,8 @@ inline Wide ceilDiv(Wide numerator, Wide denominator)
 // (0 <= i < n) sets the pixel whose minor offset is round(minor * i / n), halves rounded away
 // from the start. Clipping never moves a pixel: inside `clip` exactly the pixels of the
 // unclipped line are visited, for any 32-bit end points.
-template <class Plot> QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
+template <class Plot>
+QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
 {
     if (clip.isEmpty())
         return QRect();

@@ -27,7 +27,8 @@ public:
     double real() { return take<double>(); }
 
 private:
-    template <class T> T take()
+    template <class T>
+    T take()
     {
         unsigned char bytes[sizeof(T)] = {};
         const std::size_t count = std::min(m_size, sizeof(T));
