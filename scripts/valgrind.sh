@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program="$(realpath "${1:-build/release/turtle}")"
 log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
 export VALGRIND_LOG="$log"
 
 scripts/with-x.sh bash -c '
@@ -32,5 +33,4 @@ grep -E "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost" "$log"
 own=$(awk -v RS= '/\/src\/|uturtle|canvas|unit1|Tturtlegraphik|TForm1|Canvas::|forwd|turtle_init/' "$log" |
       grep -cE "^==[0-9]+== (Invalid|Conditional|Use of|Mismatched|Syscall|[0-9,]+ bytes in)" || true)
 echo "errors through the program's own code: $own"
-cp "$log" /tmp/valgrind-last.log; rm -f "$log"
 [ "$own" -eq 0 ]

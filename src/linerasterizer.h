@@ -49,49 +49,53 @@ QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
     const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const std::int64_t major0 = xMajor ? from.x() : from.y();
     const std::int64_t minor0 = xMajor ? from.y() : from.x();
-    const std::int64_t majorLow = xMajor ? clip.left() : clip.top();
-    const std::int64_t majorHigh = xMajor ? clip.right() : clip.bottom();
-    const std::int64_t minorLow = xMajor ? clip.top() : clip.left();
-    const std::int64_t minorHigh = xMajor ? clip.bottom() : clip.right();
 
-    // Steps whose major coordinate lies inside the clip.
+    // Steps whose pixels lie inside the clip: all of them for a line that starts and ends
+    // inside, as nearly every line does; the rest need the clipping arithmetic.
     Wide first = 0;
     Wide last = n - 1;
-    if (majorStep > 0) {
-        first = std::max<Wide>(first, majorLow - major0);
-        last = std::min<Wide>(last, majorHigh - major0);
-    } else {
-        first = std::max<Wide>(first, major0 - majorHigh);
-        last = std::min<Wide>(last, major0 - majorLow);
-    }
-
-    // Minor offsets inside the clip, counted in the direction of travel.
-    const std::int64_t offsetLow = minorStep > 0 ? minorLow - minor0 : minor0 - minorHigh;
-    const std::int64_t offsetHigh = minorStep > 0 ? minorHigh - minor0 : minor0 - minorLow;
     const Wide twoA = 2 * Wide(a);
     const Wide twoN = 2 * Wide(n);
-    if (a == 0) {
-        if (offsetLow > 0 || offsetHigh < 0)
+    if (!clip.contains(from) || !clip.contains(to)) {
+        const std::int64_t majorLow = xMajor ? clip.left() : clip.top();
+        const std::int64_t majorHigh = xMajor ? clip.right() : clip.bottom();
+        const std::int64_t minorLow = xMajor ? clip.top() : clip.left();
+        const std::int64_t minorHigh = xMajor ? clip.bottom() : clip.right();
+        if (majorStep > 0) {
+            first = std::max<Wide>(first, majorLow - major0);
+            last = std::min<Wide>(last, majorHigh - major0);
+        } else {
+            first = std::max<Wide>(first, major0 - majorHigh);
+            last = std::min<Wide>(last, major0 - majorLow);
+        }
+        // Minor offsets inside the clip, counted in the direction of travel.
+        const std::int64_t offsetLow = minorStep > 0 ? minorLow - minor0 : minor0 - minorHigh;
+        const std::int64_t offsetHigh = minorStep > 0 ? minorHigh - minor0 : minor0 - minorLow;
+        if (a == 0) {
+            if (offsetLow > 0 || offsetHigh < 0)
+                return QRect();
+        } else {
+            // offset(i) = floor((2ai + n) / 2n) never decreases, so each bound is one division.
+            first = std::max(first, ceilDiv(twoN * offsetLow - n, twoA));
+            last = std::min(last, ceilDiv(twoN * (Wide(offsetHigh) + 1) - n, twoA) - 1);
+        }
+        if (first > last)
             return QRect();
-    } else {
-        // offset(i) = floor((2ai + n) / 2n) never decreases, so each bound is one division.
-        first = std::max(first, ceilDiv(twoN * offsetLow - n, twoA));
-        last = std::min(last, ceilDiv(twoN * (Wide(offsetHigh) + 1) - n, twoA) - 1);
     }
-    if (first > last)
-        return QRect();
 
-    const Wide start = twoA * first + n;
-    const std::int64_t minorFirst = minor0 + minorStep * std::int64_t(floorDiv(start, twoN));
-    const std::int64_t majorFirst = major0 + majorStep * std::int64_t(first);
-    std::int64_t remainder = std::int64_t(start - floorDiv(start, twoN) * twoN);
+    // Step `first`: offset floor((2a * first + n) / 2n), and what is left of that division.
+    std::int64_t offset = 0;
+    std::int64_t remainder = n;
+    if (first > 0) {
+        const Wide start = twoA * first + n;
+        offset = std::int64_t(floorDiv(start, twoN));
+        remainder = std::int64_t(start - Wide(offset) * twoN);
+    }
+    std::int64_t major = major0 + majorStep * std::int64_t(first);
+    std::int64_t minor = minor0 + minorStep * offset;
     const std::int64_t a2 = std::int64_t(twoA);
     const std::int64_t n2 = std::int64_t(twoN);
     const std::int64_t count = std::int64_t(last - first) + 1;
-
-    // Two copies of the loop, so that the axis is not decided again for every pixel.
-    std::int64_t major = majorFirst;
-    std::int64_t minor = minorFirst;
     const auto step = [&] {
         major += majorStep;
         remainder += a2;
@@ -100,24 +104,25 @@ QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
             minor += minorStep;
         }
     };
+    const auto pixel = [&] {
+        return xMajor ? QPoint(int(major), int(minor)) : QPoint(int(minor), int(major));
+    };
+
+    // Two copies of the loop, so that the axis is not decided again for every pixel. The last
+    // pixel is plotted after the loop, so that major and minor are left on it.
+    const QPoint firstPixel = pixel();
     if (xMajor) {
-        for (std::int64_t i = 0; i < count; ++i, step())
+        for (std::int64_t i = 1; i < count; ++i, step())
             plot(int(major), int(minor));
     } else {
-        for (std::int64_t i = 0; i < count; ++i, step())
+        for (std::int64_t i = 1; i < count; ++i, step())
             plot(int(minor), int(major));
     }
+    const QPoint lastPixel = pixel();
+    plot(lastPixel.x(), lastPixel.y());
 
     // Both coordinates move monotonically: the first and last pixel span the rest.
-    const int majorLast = int(majorFirst + majorStep * (count - 1));
-    const int minorLast = int(minor0 + minorStep * std::int64_t(floorDiv(twoA * last + n, twoN)));
-    const QPoint firstPixel = xMajor ? QPoint(int(majorFirst), int(minorFirst))
-                                     : QPoint(int(minorFirst), int(majorFirst));
-    const QPoint lastPixel = xMajor ? QPoint(majorLast, minorLast) : QPoint(minorLast, majorLast);
-    // Not QRect::normalized(): for a rectangle given by two corners it is off by one.
-    return QRect(
-        QPoint(std::min(firstPixel.x(), lastPixel.x()), std::min(firstPixel.y(), lastPixel.y())),
-        QPoint(std::max(firstPixel.x(), lastPixel.x()), std::max(firstPixel.y(), lastPixel.y())));
+    return QRect(firstPixel, QSize(1, 1)) | QRect(lastPixel, QSize(1, 1));
 }
 
 } // namespace linerasterizer
