@@ -6,13 +6,14 @@ set -euo pipefail
 
 run_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
     fontconfig fonts-dejavu-core fonts-wine
 )
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-    clang libclang-rt-14-dev valgrind libbenchmark-dev libx11-dev
+    clang libclang-rt-14-dev valgrind libbenchmark-dev libx11-dev libgtest-dev
+    at-spi2-core python3-pyatspi dbus
 )
 
 case "${1:-}" in

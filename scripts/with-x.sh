@@ -3,6 +3,8 @@
 # itself, and openbox, so that windows get frames and "maximized" means something. Both are
 # stopped, by their process ids, when the command ends.
 #   scripts/with-x.sh COMMAND [ARGS...]
+# XVFB_GEOMETRY sets the screen (default 1280x1024x24); WITH_WM=0 leaves out the window
+# manager, to see what the program does on a bare X server.
 set -euo pipefail
 
 geometry="${XVFB_GEOMETRY:-1280x1024x24}"
@@ -12,7 +14,7 @@ wm_pid=""
 
 cleanup() {
     local status=$?
-    if [ "$status" -ne 0 ]; then
+    if [ "$status" -ne 0 ] && [ -n "$wm_pid" ]; then
         kill -0 "$wm_pid" 2>/dev/null || echo "openbox is not running" >&2
         cat "$workdir/openbox.log" >&2
     fi
@@ -51,12 +53,14 @@ start_window_manager() {
     done
     return 1
 }
-for attempt in 1 2 3; do
-    start_window_manager && break
-    [ "$attempt" -eq 3 ] && { echo "openbox did not start" >&2; exit 1; }
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-done
+if [ "${WITH_WM:-1}" != 0 ]; then
+    for attempt in 1 2 3; do
+        start_window_manager && break
+        [ "$attempt" -eq 3 ] && { echo "openbox did not start" >&2; exit 1; }
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    done
+fi
 
 unset QT_QPA_PLATFORM
 # A runtime folder of our own, as a desktop session would give.

@@ -1,9 +1,13 @@
 #include "application.h"
+#include "startupfaults.h"
 #include "unit1.h"
 
 int main(int argc, char **argv)
 {
+    // From before the application object connects to the window system until it has.
+    StartupFaults startupFaults;
     Application application(argc, argv);
+    startupFaults.started();
     Form1 = application.createForm<TForm1>();
     return application.run();
 }

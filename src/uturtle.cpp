@@ -1,12 +1,8 @@
 #include "uturtle.h"
 
 #include "application.h"
-
-#include <QFontDatabase>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include "layoutfonts.h"
+#include "turtlecore.h"
 
 Tturtlegraphik *turtlegraphik = nullptr;
 std::int32_t max_x = 0, max_y = 0;
@@ -17,34 +13,28 @@ bool penaktiv = false;
 
 namespace {
 
-// The layout asks for "MS Sans Serif"; Wine's free rendition of it is used where Debian's
-// fonts-wine has put it, and the system's sans serif otherwise.
-void loadLayoutFont()
+// Where the turtle stands, for a listener; only the current window has the turtle on it.
+QString turtleDescription(const Tturtlegraphik *window)
 {
-    static const bool loaded = [] {
-#ifdef TURTLE_LAYOUT_FONT
-        return QFontDatabase::addApplicationFont(QStringLiteral(TURTLE_LAYOUT_FONT)) >= 0;
-#else
-        return false;
-#endif
-    }();
-    Q_UNUSED(loaded);
-}
-
-// Nearest pixel, ties to even; beyond the 32-bit range the edge of the range.
-std::int32_t toPixel(double coordinate)
-{
-    constexpr double low = std::numeric_limits<std::int32_t>::min();
-    constexpr double high = std::numeric_limits<std::int32_t>::max();
-    return std::int32_t(std::clamp(std::nearbyint(coordinate), low, high));
+    if (window != turtlegraphik)
+        return QString();
+    const QPoint pen = turtlegraphik->canvas().penPos();
+    return Tturtlegraphik::tr("The turtle is at (%1, %2), facing %3 degrees, pen %4.")
+        .arg(pen.x())
+        .arg(pen.y())
+        .arg(richtung)
+        .arg(penaktiv ? Tturtlegraphik::tr("down") : Tturtlegraphik::tr("up"));
 }
 
 } // namespace
 
 Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
 {
-    loadLayoutFont();
+    loadLayoutFonts();
     setupUi(this);
+    // Kept after hiding only for its state: the next "starten" opens another window.
+    setReleasedWhenHidden(true);
+    canvas().setDescriptionSuffix([this] { return turtleDescription(this); });
 }
 
 Tturtlegraphik::~Tturtlegraphik()
@@ -72,12 +62,11 @@ void turtle_init()
     turtlegraphik = Application::instance()->createForm<Tturtlegraphik>();
     // Read before the window is shown: the home point comes from the layout's client size,
     // not from the maximized one.
-    const double width = turtlegraphik->width();
-    const double height = turtlegraphik->height();
-    max_x = toPixel(width * 0.5);
-    max_y = toPixel(height * 0.5);
-    homex = toPixel(width * 0.5);
-    homey = toPixel(height * 0.5);
+    const turtlecore::Pixel home = turtlecore::home(turtlegraphik->width(), turtlegraphik->height());
+    max_x = home.x;
+    max_y = home.y;
+    homex = home.x;
+    homey = home.y;
     Canvas &canvas = turtlegraphik->canvas();
     canvas.MoveTo(homex, homey);
     canvas.setPenColor(Qt::black);
@@ -98,24 +87,15 @@ void forwd(double schritt)
         return;
     Canvas &canvas = turtlegraphik->canvas();
     const QPoint pen = canvas.penPos();
-    // Extended precision throughout, as the turtle has always computed: pi at full 64-bit
-    // mantissa, times the heading, over 180; only the stored targets are doubles.
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
-    const long double angle = static_cast<long double>(richtung) * pi / 180.0L;
-    // One range reduction for both: sincosl gives exactly cosl's and sinl's values, and
-    // sin(-a) is exactly -sin(a), so the target is the same to the last bit.
-    long double sine = 0;
-    long double cosine = 0;
-    sincosl(angle, &sine, &cosine);
-    neux = static_cast<double>(cosine * schritt + static_cast<long double>(pen.x()));
-    neuy = static_cast<double>(-sine * schritt + static_cast<long double>(pen.y()));
+    const turtlecore::Target target = turtlecore::moveTarget({pen.x(), pen.y()}, richtung, schritt);
+    neux = target.x;
+    neuy = target.y;
     // A target that is not a number has no pixel: the turtle stays where it is.
-    if (std::isnan(neux) || std::isnan(neuy))
+    const auto pixel = turtlecore::toPixel(target);
+    if (!pixel)
         return;
-    const std::int32_t x = toPixel(neux);
-    const std::int32_t y = toPixel(neuy);
     if (penaktiv)
-        canvas.LineTo(x, y);
+        canvas.LineTo(pixel->x, pixel->y);
     else
-        canvas.MoveTo(x, y);
+        canvas.MoveTo(pixel->x, pixel->y);
 }

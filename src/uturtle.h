@@ -18,14 +18,9 @@ public:
     explicit Tturtlegraphik(QWidget *parent = nullptr);
     ~Tturtlegraphik() override;
 
-    Canvas &canvas() { return m_canvas; }
-
 public slots:
     void ZeichneClick(QObject *Sender = nullptr);
     void turtleendeClick(QObject *Sender = nullptr);
-
-private:
-    Canvas m_canvas{this};
 };
 
 // The program's one turtle. Its position is the pen position of the current window's canvas.

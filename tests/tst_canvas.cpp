@@ -1,8 +1,10 @@
-// The canvas keeps what was drawn through repaints, minimizing and resizing, and holds an
-// image only while there is something that can be seen.
+// The canvas keeps what was drawn through repaints, minimizing and resizing, asks the
+// screen to show each line, and holds an image only while there is something to be seen.
 #include "testsupport.h"
 
-#include <QWidget>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QRegion>
 
 #include <limits>
 
@@ -16,8 +18,21 @@ struct Surface
         widget.setAutoFillBackground(true);
         widget.resize(300, 200);
     }
-    QWidget widget;
-    Canvas canvas{&widget};
+    Form widget;
+    Canvas &canvas = widget.canvas();
+};
+
+// Gathers the areas the canvas is asked to paint.
+struct PaintRecorder : QObject
+{
+    explicit PaintRecorder(QWidget *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion painted;
 };
 
 void showAndWait(QWidget &widget)
@@ -35,6 +50,9 @@ private slots:
     void imageOnlyOnceSomethingIsDrawn();
     void hidingGivesTheImageBackAndKeepsThePen();
     void drawingSurvivesRepaintMinimizeAndResize();
+    void shrinkingKeepsTheDrawing();
+    void eachLineIsRepainted();
+    void fillsTheClientAreaBeneathTheControls();
     void penColourAndWidth();
     void farEndPointsAreClipped();
 };
@@ -91,17 +109,75 @@ void CanvasTest::drawingSurvivesRepaintMinimizeAndResize()
     QVERIFY(QTest::qWaitForWindowExposed(&surface.widget));
     QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
 
-    // Shrinking clips at the client area; growing again adds blank space.
-    surface.widget.resize(200, 160);
-    QCOMPARE(surface.canvas.image().size(), QSize(200, 160));
-    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), horizontalRun(150, 10, 199));
+    // Growing adds blank space.
     surface.widget.resize(400, 300);
     QCOMPARE(surface.canvas.image().size(), QSize(400, 300));
-    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), horizontalRun(150, 10, 199));
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
     surface.canvas.LineTo(350, 250);
     shot = surface.widget.grab().toImage();
     QCOMPARE(shot.pixelColor(100, 150), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(300, 60), QColor(Qt::white));
+}
+
+void CanvasTest::shrinkingKeepsTheDrawing()
+{
+    Surface surface;
+    showAndWait(surface.widget);
+    surface.canvas.MoveTo(10, 150);
+    surface.canvas.LineTo(290, 150);
+
+    // The image keeps its size while the window is smaller, and takes lines drawn then
+    // wherever they lie inside it; only what lies outside the image is clipped.
+    surface.widget.resize(120, 100);
+    QCOMPARE(surface.canvas.size(), QSize(120, 100));
+    QCOMPARE(surface.canvas.image().size(), QSize(300, 200));
+    surface.canvas.MoveTo(250, 20);
+    surface.canvas.LineTo(250, 400);
+    const QSet<QPoint> drawn = horizontalRun(150, 10, 289) | verticalRun(250, 20, 199);
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
+
+    surface.widget.resize(500, 260);
+    QCOMPARE(surface.canvas.image().size(), QSize(500, 260));
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
+    const QImage shot = surface.widget.grab().toImage();
+    for (const QPoint &point : drawn)
+        QCOMPARE(shot.pixelColor(point), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(250, 230), QColor(Qt::white));
+}
+
+void CanvasTest::eachLineIsRepainted()
+{
+    Surface surface;
+    showAndWait(surface.widget);
+    PaintRecorder recorder(&surface.canvas);
+    const QList<QLine> lines{{10, 10, 200, 10}, {200, 10, 200, 190}, {200, 190, 5, 20}};
+    for (const QLine &line : lines) {
+        recorder.painted = QRegion();
+        surface.canvas.MoveTo(line.x1(), line.y1());
+        surface.canvas.LineTo(line.x2(), line.y2());
+        QTRY_VERIFY(!recorder.painted.isEmpty());
+        // Every pixel the line set, the end pixel being left to the next segment.
+        for (const QPoint &point : pixelsOf(surface.canvas.image(), Qt::black))
+            if (QRect(line.p1(), line.p2()).normalized().contains(point) && point != line.p2())
+                QVERIFY2(recorder.painted.contains(point),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+    }
+}
+
+void CanvasTest::fillsTheClientAreaBeneathTheControls()
+{
+    Form form;
+    QPushButton button(&form);
+    button.setGeometry(10, 10, 50, 20);
+    form.resize(300, 200);
+    Canvas &canvas = form.canvas();
+    showAndWait(form);
+    QCOMPARE(canvas.geometry(), form.rect());
+    form.resize(640, 480);
+    QCOMPARE(canvas.geometry(), form.rect());
+    // Beneath the controls, and clicks go through it to the window.
+    QCOMPARE(form.childAt(20, 20), &button);
+    QCOMPARE(form.childAt(200, 200), nullptr);
 }
 
 void CanvasTest::penColourAndWidth()

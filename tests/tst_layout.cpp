@@ -9,6 +9,32 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace {
+struct StoredLayout
+{
+    void setupUi(QWidget *) {}
+};
+struct WindowWithLayout : Form, StoredLayout
+{
+    using Layout = StoredLayout;
+};
+struct WindowWithoutLayout : Form
+{
+};
+struct WindowNamingALayoutItLacks : Form
+{
+    using Layout = StoredLayout;
+};
+} // namespace
+
+// Only a window class built from its stored layout may be created.
+static_assert(FormWithStoredLayout<TForm1>);
+static_assert(FormWithStoredLayout<Tturtlegraphik>);
+static_assert(FormWithStoredLayout<WindowWithLayout>);
+static_assert(!FormWithStoredLayout<WindowWithoutLayout>);
+static_assert(!FormWithStoredLayout<WindowNamingALayoutItLacks>);
+static_assert(!FormWithStoredLayout<StoredLayout>);
+
 class LayoutTest : public QObject
 {
     Q_OBJECT

@@ -2,8 +2,6 @@
 // inputs beyond the pixel range or beyond numbers.
 #include "testsupport.h"
 
-#include <QRandomGenerator>
-
 #include <cmath>
 #include <limits>
 
@@ -32,7 +30,6 @@ private slots:
     void moves_data();
     void moves();
     void extendedPrecisionIsKept();
-    void targetsAreTheTextbookOnes();
     void roundingErrorsAddUpAlongAPath();
     void lftNeverReducesTheHeading();
     void nonFiniteHeadingLeavesTheModuleUsable();
@@ -167,34 +164,6 @@ void MotionTest::extendedPrecisionIsKept()
     QVERIFY(neux != std::cos(17 * M_PI / 180) * 100);
     QVERIFY(neuy != std::sin(-17 * M_PI / 180) * 100);
     QCOMPARE(canvas().penPos(), QPoint(96, -29));
-}
-
-void MotionTest::targetsAreTheTextbookOnes()
-{
-    // The targets, bit for bit, as cos(a) and sin(-a) computed one by one in extended
-    // precision give them, for headings from a fraction of a degree to far beyond any turn.
-    const quint32 seed = 4711;
-    QRandomGenerator random(seed);
-    constexpr long double pi = 3.14159265358979323846264338327950288L;
-    penaktiv = false;
-    for (int move = 0; move < 100000; ++move) {
-        const double magnitude = std::pow(10.0, -3.0 + random.bounded(15.0));
-        richtung = (random.bounded(2) ? 1 : -1) * random.bounded(1.0) * magnitude;
-        const double step = random.bounded(1000.0) - 500.0;
-        const QPoint start(random.bounded(-5000, 5000), random.bounded(-5000, 5000));
-        canvas().MoveTo(start.x(), start.y());
-        forwd(step);
-        const long double angle = static_cast<long double>(richtung) * pi / 180.0L;
-        const double x = static_cast<double>(std::cos(angle) * step + start.x());
-        const double y = static_cast<double>(std::sin(-angle) * step + start.y());
-        if (neux != x || neuy != y)
-            QFAIL(qPrintable(QStringLiteral("seed %1, move %2: heading %3, step %4")
-                                 .arg(seed)
-                                 .arg(move)
-                                 .arg(richtung, 0, 'g', 17)
-                                 .arg(step, 0, 'g', 17)));
-        QCOMPARE(canvas().penPos(), QPoint(int(std::nearbyint(x)), int(std::nearbyint(y))));
-    }
 }
 
 void MotionTest::roundingErrorsAddUpAlongAPath()

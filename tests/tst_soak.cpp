@@ -30,17 +30,20 @@ struct WindowModel : QObject
     {
         window->installEventFilter(this);
     }
-    // Whatever lies outside the client area at any moment is gone for good.
+    // The drawing follows the largest size the shown window has had: shrinking loses nothing.
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize && !expected.isNull())
-            expected = expected.copy(QRect(QPoint(), window->size()));
+        if (event->type() == QEvent::Resize && window->isVisible()) {
+            extent = extent.expandedTo(window->size());
+            if (!expected.isNull() && expected.size() != extent)
+                expected = expected.copy(QRect(QPoint(), extent));
+        }
         return false;
     }
     void drawSquare()
     {
         if (expected.isNull()) {
-            expected = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
+            expected = QImage(extent.expandedTo(window->size()), QImage::Format_ARGB32_Premultiplied);
             expected.fill(Qt::transparent);
         }
         for (const QPoint &point : visibleSquareFromHome())
@@ -50,6 +53,7 @@ struct WindowModel : QObject
 
     QPointer<Tturtlegraphik> window;
     bool visible = true;
+    QSize extent;
     QImage expected;
 };
 

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "accessibility.h"
+
 #include <QEvent>
 #include <QIcon>
 #include <QImageReader>
@@ -10,9 +12,14 @@
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // Turtle windows may outlive the main window on screen for a moment; the program ends
-    // with the main window, not with the last visible one.
+    // Qt names the X window class after the application; both must be set before the first
+    // window exists.
+    setApplicationName(QLatin1String(id));
+    setDesktopFileName(QLatin1String(id));
+    // The program ends with the main window, whatever else is on screen: hidden turtle
+    // windows are kept to the end, shown ones go with it.
     setQuitOnLastWindowClosed(false);
+    installAccessibility();
 }
 
 Application::~Application()
@@ -57,7 +64,9 @@ void Application::setApplicationIcon()
 
 bool Application::eventFilter(QObject *watched, QEvent *event)
 {
-    // exit() rather than quit(): quit() would first ask every window to close.
+    // Closing the main window, by Close, Alt+C or its close box, is the one way out of the
+    // program; any other window's close only hides it. exit() rather than quit(): quit()
+    // would first ask every window to close.
     if (event->type() == QEvent::Close && watched == mainForm())
         QCoreApplication::exit(0);
     return QApplication::eventFilter(watched, event);

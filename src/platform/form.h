@@ -4,6 +4,8 @@
 
 #include <concepts>
 
+class Canvas;
+
 // A window class is built from its stored layout: it names the uic class as `Layout` and
 // inherits it, so its controls are fields of the window itself.
 template <class Window>
@@ -13,7 +15,7 @@ concept FormWithStoredLayout = std::derived_from<Window, QWidget> && requires
 } && std::derived_from<Window, typename Window::Layout>;
 
 // Base of every window class. It gives stored layouts the few window settings that QWidget
-// has no designable property for.
+// has no designable property for, and each window the drawing surface of its client area.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -32,4 +34,28 @@ public:
     void setMaximized(bool maximized);
     QColor color() const;
     void setColor(const QColor &color);
+
+    // The client area's drawing surface, made on first use, beneath every control.
+    Canvas &canvas();
+    bool hasCanvas() const { return m_canvas != nullptr; }
+
+    // A window that is never shown again once hidden gives its native window and the
+    // window system's buffers back then; the object and everything it holds stay.
+    void setReleasedWhenHidden(bool released) { m_releasedWhenHidden = released; }
+
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitOnScreen();
+    void releaseNativeWindow();
+
+    Canvas *m_canvas = nullptr; // a child: Qt deletes it with the window
+    bool m_releasedWhenHidden = false;
+    bool m_placed = false;
 };

@@ -2,7 +2,7 @@
 
 #include "linerasterizer.h"
 
-#include <QEvent>
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
@@ -42,9 +42,10 @@ QImage blankImage(QSize size)
 
 } // namespace
 
-Canvas::Canvas(QWidget *surface) : m_surface(surface)
+Canvas::Canvas(QWidget *parent) : QWidget(parent)
 {
-    m_surface->installEventFilter(this);
+    // Clicks belong to the window beneath, as if the lines were drawn on it directly.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -56,8 +57,12 @@ void Canvas::LineTo(int x, int y)
 {
     const QPoint from = m_penPos;
     m_penPos = QPoint(x, y);
+    ++m_linesDrawn;
+    announceChange();
     if (!ensureImage())
         return;
+    // Our own rasterizer for 1-pixel lines: Qt's cosmetic lines do not put every pixel where
+    // rounding the exact line puts it, nor leave the end pixel to the next segment.
     const QRect changed =
         m_penWidth == 1 ? drawThinLine(from, m_penPos) : drawWideLine(from, m_penPos);
     if (!changed.isEmpty()) {
@@ -73,7 +78,38 @@ void Canvas::scheduleRepaint(const QRect &changed)
     if (m_unpainted.contains(changed))
         return;
     m_unpainted |= changed;
-    m_surface->update(m_unpainted);
+    update(m_unpainted);
+}
+
+QString Canvas::description() const
+{
+    QString lines = m_linesDrawn == 0   ? tr("No lines drawn.")
+                    : m_linesDrawn == 1 ? tr("1 line drawn.")
+                                        : tr("%1 lines drawn.").arg(m_linesDrawn);
+    if (m_describeMore)
+        lines += QLatin1Char(' ') + m_describeMore();
+    return lines;
+}
+
+void Canvas::setDescriptionSuffix(std::function<QString()> describeMore)
+{
+    m_describeMore = std::move(describeMore);
+}
+
+void Canvas::announceChange()
+{
+    // Screen readers hear of new lines once per batch, and only when one is listening.
+    if (m_announcePending || !QAccessible::isActive())
+        return;
+    m_announcePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_announcePending = false;
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 void Canvas::setPenColor(const QColor &color)
@@ -89,10 +125,11 @@ void Canvas::setPenWidth(int width)
 bool Canvas::ensureImage()
 {
     // Nothing drawn on a hidden window can ever be seen.
-    if (!m_surface->isVisible())
+    if (!isVisible())
         return false;
     if (m_image.isNull()) {
-        m_image = blankImage(m_surface->size());
+        m_extent = m_extent.expandedTo(size());
+        m_image = blankImage(m_extent);
         m_drawn = QRect();
     }
     return !m_image.isNull();
@@ -152,55 +189,49 @@ QRect Canvas::drawWideLine(QPoint from, QPoint to)
         .intersected(m_image.rect());
 }
 
-void Canvas::fitImageToSurface()
+void Canvas::growImage()
 {
-    if (m_image.isNull() || m_image.size() == m_surface->size())
+    // Scribble's rule: grow with the window, never shrink, so that what lies outside a
+    // smaller window is still there when it grows again. Only the drawn part is copied.
+    QImage grown = blankImage(m_extent);
+    if (grown.isNull())
         return;
-    // The image is the client area: what falls outside after a shrink is clipped, as it
-    // would have been had it been drawn then. Only the drawn part is copied.
-    QImage resized = blankImage(m_surface->size());
-    m_drawn &= resized.rect();
     if (!m_drawn.isEmpty()) {
-        QPainter painter(&resized);
+        QPainter painter(&grown);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(m_drawn.topLeft(), m_image, m_drawn);
     }
-    m_image = std::move(resized);
+    m_image = std::move(grown);
 }
 
-void Canvas::paint(const QRect &area)
+void Canvas::paintEvent(QPaintEvent *event)
 {
     // Whatever is still unpainted outside this area stays in Qt's own dirty region.
     m_unpainted = QRect();
     // Only where something was drawn: elsewhere the image is transparent, and reading it
     // would bring its untouched pages into memory for nothing.
-    const QRect drawnArea = area & m_drawn;
+    const QRect drawnArea = event->rect() & m_drawn;
     if (m_image.isNull() || drawnArea.isEmpty())
         return;
-    QPainter painter(m_surface);
+    QPainter painter(this);
     painter.drawImage(drawnArea, m_image, drawnArea);
 }
 
-bool Canvas::eventFilter(QObject *watched, QEvent *event)
+void Canvas::resizeEvent(QResizeEvent *)
 {
-    if (watched == m_surface) {
-        switch (event->type()) {
-        case QEvent::Paint:
-            paint(static_cast<QPaintEvent *>(event)->rect());
-            break;
-        case QEvent::Resize:
-            fitImageToSurface();
-            break;
-        case QEvent::Hide:
-            // A minimized window gets a hide event too, but stays visible and keeps its lines.
-            if (!m_surface->isVisible()) {
-                m_image = QImage();
-                m_drawn = QRect();
-            }
-            break;
-        default:
-            break;
-        }
+    if (!isVisible())
+        return;
+    m_extent = m_extent.expandedTo(size());
+    if (!m_image.isNull() && m_image.size() != m_extent)
+        growImage();
+}
+
+void Canvas::hideEvent(QHideEvent *)
+{
+    // A minimized window gets a hide event too, but stays visible and keeps its lines.
+    if (!isVisible()) {
+        m_image = QImage();
+        m_drawn = QRect();
+        m_unpainted = QRect();
     }
-    return QObject::eventFilter(watched, event);
 }

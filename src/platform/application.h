@@ -19,6 +19,10 @@ public:
 
     static Application *instance();
 
+    // The program's reverse-DNS id: its desktop entry's name, its X window class and its
+    // Wayland app id, so that docks and software centres find its icon and name.
+    static constexpr const char *id = "de.turtlegraphik.Turtle";
+
     template <FormWithStoredLayout Window>
     Window *createForm()
     {

@@ -1,0 +1,125 @@
+#include "form.h"
+
+#include "canvas.h"
+#include "windowsystem.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+
+Form::Form(QWidget *parent) : QWidget(parent) {}
+
+int Form::fontHeight() const
+{
+    return -font().pixelSize();
+}
+
+void Form::setFontHeight(int height)
+{
+    if (height == 0)
+        return;
+    // A positive height would include the internal leading; no layout of ours uses one, so
+    // both signs are taken as the character height.
+    QFont characters = font();
+    characters.setPixelSize(std::abs(height));
+    setFont(characters);
+}
+
+void Form::setMaximized(bool maximized)
+{
+    setWindowState(maximized ? windowState() | Qt::WindowMaximized
+                             : windowState() & ~Qt::WindowMaximized);
+}
+
+QColor Form::color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void Form::setColor(const QColor &color)
+{
+    // Every window of a class comes from the same layout, so the colour is the class's: one
+    // palette for the class, shared by its windows and their controls, lets the style paint
+    // the controls of every window after the first from its pixmap cache.
+    const char *className = metaObject()->className();
+    if (QApplication::palette(className).color(QPalette::Window) == color)
+        return;
+    QPalette classPalette = QApplication::palette();
+    classPalette.setColor(QPalette::Window, color);
+    QApplication::setPalette(classPalette, className);
+}
+
+Canvas &Form::canvas()
+{
+    if (!m_canvas) {
+        m_canvas = new Canvas(this);
+        m_canvas->setGeometry(rect());
+        m_canvas->lower();
+    }
+    return *m_canvas;
+}
+
+void Form::setVisible(bool visible)
+{
+    // Placed before the native window exists, so that the window manager is asked for the
+    // fitted place from the start, as it was asked for the layout's.
+    if (visible && !m_placed && !isMaximized())
+        fitOnScreen();
+    QWidget::setVisible(visible);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (isMaximized() && !WindowSystem::maximizes())
+        setGeometry(screen()->availableGeometry());
+}
+
+void Form::fitOnScreen()
+{
+    // The layout's place where the window fits; otherwise moved just enough, the top-left
+    // corner kept on the screen before the rest.
+    const QRect available = screen()->availableGeometry();
+    const QRect wanted = geometry();
+    if (available.contains(wanted))
+        return;
+    const int x = std::max(available.left(), std::min(wanted.left(), available.right() + 1 - wanted.width()));
+    const int y = std::max(available.top(), std::min(wanted.top(), available.bottom() + 1 - wanted.height()));
+    move(x, y);
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Not from inside the hide itself: Qt is still busy with the native window.
+    if (m_releasedWhenHidden && !event->spontaneous())
+        QTimer::singleShot(0, this, &Form::releaseNativeWindow);
+}
+
+void Form::releaseNativeWindow()
+{
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_canvas)
+        m_canvas->setGeometry(rect());
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The focused control shows its focus from the start, not only after the first Tab.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setAttribute(Qt::WA_KeyboardFocusChange);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Turns a window system that cannot be reached at start-up into one line on stderr and exit
+// status 1, instead of Qt's abort with advice to reinstall. Qt's own messages from those
+// first moments are held back until start-up has gone well, then passed on as they came.
+class StartupFaults
+{
+public:
+    // Watches from here until started() is called.
+    StartupFaults();
+    ~StartupFaults();
+    StartupFaults(const StartupFaults &) = delete;
+    StartupFaults &operator=(const StartupFaults &) = delete;
+
+    // The window system answered: stop watching and pass on what was held back.
+    void started();
+
+private:
+    QtMessageHandler m_previous;
+    bool m_watching = true;
+};
