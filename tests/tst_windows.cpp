@@ -4,6 +4,8 @@
 #include "testsupport.h"
 #include "unit1.h"
 
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 
@@ -19,6 +21,9 @@ private slots:
     void eachStartenOpensOneMoreWindow();
     void turtleendeHidesTheCurrentWindowFromAnyWindow();
     void closeBoxHidesOnlyItsTurtleWindow();
+    void returnAndEnterPressTheFocusedButton_data();
+    void returnAndEnterPressTheFocusedButton();
+    void focusShowsBeforeTheFirstTab();
     void closingTheMainWindowEndsTheLoop_data();
     void closingTheMainWindowEndsTheLoop();
 
@@ -127,6 +132,53 @@ void WindowsTest::closeBoxHidesOnlyItsTurtleWindow()
     QVERIFY(!current->isVisible());
     QCOMPARE(turtlegraphik, current);
     QVERIFY(Form1->isVisible());
+}
+
+void WindowsTest::returnAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const char *button : {"Button1", "BitBtn1", "turtleende", "Zeichne"}) {
+        QTest::addRow("%s, Return", button) << QString::fromLatin1(button) << int(Qt::Key_Return);
+        QTest::addRow("%s, Enter", button) << QString::fromLatin1(button) << int(Qt::Key_Enter);
+        QTest::addRow("%s, Space", button) << QString::fromLatin1(button) << int(Qt::Key_Space);
+    }
+}
+
+void WindowsTest::returnAndEnterPressTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    // Close, pressed in an earlier row, hid the main window; no event loop ran to end.
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    pressStarten();
+    QWidget *window = button.startsWith("B") ? static_cast<QWidget *>(Form1) : turtlegraphik;
+    auto *pushButton = window->findChild<QPushButton *>(button);
+    QVERIFY(pushButton);
+    QSignalSpy clicks(pushButton, &QPushButton::clicked);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    pushButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pushButton, Qt::Key(key));
+    QCOMPARE(clicks.size(), 1);
+}
+
+void WindowsTest::focusShowsBeforeTheFirstTab()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    pressStarten();
+    Tturtlegraphik *window = turtlegraphik;
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The first control of the tab order has the focus, and it is drawn so.
+    QCOMPARE(QApplication::focusWidget(), window->turtleende);
+    // Styles that mark focus only for keyboard users read this; Fusion marks it anyway.
+    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage focused = window->turtleende->grab().toImage();
+    window->Zeichne->setFocus(Qt::OtherFocusReason);
+    const QImage unfocused = window->turtleende->grab().toImage();
+    QVERIFY(focused != unfocused);
 }
 
 void WindowsTest::closingTheMainWindowEndsTheLoop_data()
