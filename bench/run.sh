@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds the benchmarks (Release) and runs them all: the offscreen Google Benchmark suite,
-# start-up and idle memory in a real X server next to a bare Qt window, and the resident
-# memory per turtle window.
+# start-up to the main window's map and first paint next to a bare Qt window, and the
+# resident memory turtle windows keep, in a real X server at 1920x1080 and at 7680x4320.
 #   bench/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,10 +14,16 @@ build/bench/bench/bench_turtle --benchmark_repetitions=5 --benchmark_report_aggr
     --benchmark_format=console 2>/dev/null | grep -E '^Benchmark|_median'
 
 echo "== Start-up in Xvfb with openbox"
-bench/startup.sh 15
+bench/startup.sh 15 build/bench/turtle
 
-echo "== Resident memory per turtle window, in Xvfb with openbox"
-scripts/with-x.sh bash -c '
-    for args in "200 hide" "200 keep" "200 keep nodraw"; do
-        build/bench/bench/window_memory $args
-    done' 2>/dev/null
+echo "== Resident memory per turtle window (maximized, painted, square drawn), Xvfb with openbox"
+for screen in 1920x1080x24 7680x4320x24; do
+    XVFB_GEOMETRY=$screen scripts/with-x.sh bash -c '
+        build/bench/bench/window_memory 200 hide
+        build/bench/bench/window_memory 1000 hide
+        build/bench/bench/window_memory 20 keep
+        build/bench/bench/window_memory 20 keep nodraw' 2>/dev/null
+done
+
+echo "== The same, clicked as a user does, from outside the program (1920x1080)"
+XVFB_GEOMETRY=1920x1080x24 scripts/with-x.sh bench/user_rounds.sh build/bench/turtle 30 5 2>/dev/null

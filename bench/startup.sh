@@ -1,25 +1,36 @@
 #!/bin/bash
-# Start-up in a real X server: from exec until the main window is mapped, and resident
-# memory half a second later, for the program and for a bare Qt window with one button,
-# interleaved A B A B. Prints the medians and their ratios.
-#   bench/startup.sh [RUNS]        (default 15; needs the bench preset built)
+# Start-up in a real X server: from exec until the main window is mapped, until it first
+# shows what the program painted, and resident memory half a second later, for each program
+# and for a bare Qt window with one button, interleaved A B A B. Prints the medians and
+# their ratios to the bare window's, and the CPU time the program spent until its first
+# paint, which tells more than the clock on a machine busy with other work.
+#   bench/startup.sh [RUNS [PROGRAM...]]   (default 15 runs of build/bench/turtle)
+# BENCH_BIN names the folder with barewindow and waitpainted (default build/bench/bench).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-15}"
-bin=build/bench
-export BENCH_RUNS="$runs" BENCH_BIN="$bin"
+shift || true
+[ $# -gt 0 ] || set -- "$here/build/bench/turtle"
+export BENCH_RUNS="$runs" BENCH_BIN="${BENCH_BIN:-$here/build/bench/bench}"
 
-scripts/with-x.sh bash -c '
+"$here/scripts/with-x.sh" bash -c '
     set -euo pipefail
-    measure() { "$BENCH_BIN/bench/waitmapped" "$1" "$2"; }
+    # On a busy machine a window can now and then be shown before it is watched; that start
+    # is not counted but made again.
+    measure() {
+        for attempt in 1 2 3; do
+            "$BENCH_BIN/waitpainted" "$@" && return 0
+        done
+        return 1
+    }
     # One unmeasured start of each fills the file and font caches.
-    measure Form1 "$BENCH_BIN/turtle" >/dev/null
-    measure bare "$BENCH_BIN/bench/barewindow" >/dev/null
+    for program in "$@"; do measure Form1 "$program" >/dev/null; done
+    measure bare "$BENCH_BIN/barewindow" >/dev/null
     for run in $(seq "$BENCH_RUNS"); do
-        echo "turtle $(measure Form1 "$BENCH_BIN/turtle")"
-        echo "bare $(measure bare "$BENCH_BIN/bench/barewindow")"
+        for program in "$@"; do echo "$program $(measure Form1 "$program")"; done
+        echo "bare $(measure bare "$BENCH_BIN/barewindow")"
     done
-' | awk -v runs="$runs" '
+' startup "$@" | awk -v runs="$runs" '
     function median(list, count,    sorted, i, j, t) {
         for (i = 1; i <= count; i++) sorted[i] = list[i]
         for (i = 1; i <= count; i++)
@@ -27,16 +38,25 @@ scripts/with-x.sh bash -c '
                 if (sorted[j] < sorted[i]) { t = sorted[i]; sorted[i] = sorted[j]; sorted[j] = t }
         return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
     }
-    { n[$1]++; ms[$1, n[$1]] = $2; kib[$1, n[$1]] = $3 }
+    !($1 in n) { order[++programs] = $1 }
+    { k = ++n[$1]; mapped[$1, k] = $2; painted[$1, k] = $3; kib[$1, k] = $4; cpu[$1, k] = $5 }
     END {
         for (p in n) {
-            for (i = 1; i <= n[p]; i++) { a[i] = ms[p, i]; b[i] = kib[p, i] }
-            medianMs[p] = median(a, n[p]); medianKiB[p] = median(b, n[p])
+            for (i = 1; i <= n[p]; i++) {
+                a[i] = mapped[p, i]; b[i] = painted[p, i]; c[i] = kib[p, i]; d[i] = cpu[p, i]
+            }
+            medianMapped[p] = median(a, n[p]); medianPainted[p] = median(b, n[p])
+            medianKiB[p] = median(c, n[p]); medianCpu[p] = median(d, n[p])
         }
-        printf "%d runs each, interleaved\n", runs
-        printf "%-8s %14s %16s\n", "", "mapped (ms)", "resident (KiB)"
-        printf "%-8s %14.1f %16d\n", "turtle", medianMs["turtle"], medianKiB["turtle"]
-        printf "%-8s %14.1f %16d\n", "bare Qt", medianMs["bare"], medianKiB["bare"]
-        printf "%-8s %14.3f %16.3f\n", "ratio", medianMs["turtle"] / medianMs["bare"],
-               medianKiB["turtle"] / medianKiB["bare"]
+        printf "%d runs each, interleaved; medians, and ratios to the bare Qt window\n", runs
+        printf "%-34s %7s %8s %9s %7s %6s %6s %6s %6s\n", "", "map ms", "paint ms", "RSS KiB",
+               "CPU ms", "map", "paint", "RSS", "CPU"
+        for (i = 1; i <= programs; i++) {
+            p = order[i]
+            printf "%-34s %7.1f %8.1f %9d %7.1f %6.3f %6.3f %6.3f %6.3f\n",
+                   p == "bare" ? "bare Qt window" : p, medianMapped[p], medianPainted[p],
+                   medianKiB[p], medianCpu[p], medianMapped[p] / medianMapped["bare"],
+                   medianPainted[p] / medianPainted["bare"], medianKiB[p] / medianKiB["bare"],
+                   medianCpu[p] / medianCpu["bare"]
+        }
     }'

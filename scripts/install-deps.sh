@@ -7,13 +7,13 @@ set -euo pipefail
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
-    fontconfig fonts-dejavu-core fonts-wine
+    fontconfig fonts-dejavu-core fonts-wine qt6-wayland
 )
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     clang libclang-rt-14-dev valgrind libbenchmark-dev libx11-dev libgtest-dev
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi dbus weston libxdamage-dev
 )
 
 case "${1:-}" in
@@ -22,24 +22,4 @@ test) wanted=("${test_packages[@]}") ;;
 *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
-installed() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
-}
-
-missing=()
-for package in "${wanted[@]}"; do
-    installed "$package" || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
-echo "Installing: ${missing[*]}"
-# Without a fresh package list, apt-get install can succeed and install nothing.
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
-
-for package in "${missing[@]}"; do
-    installed "$package" || { echo "Could not install $package" >&2; exit 1; }
-done
+exec "$(dirname "$0")/apt-install.sh" "${wanted[@]}"

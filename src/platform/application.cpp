@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -43,20 +44,39 @@ QWidget *Application::mainForm() const
 
 int Application::run()
 {
-    if (QWidget *main = mainForm())
+    QWidget *main = mainForm();
+    if (main)
         main->show();
-    // The icon follows the first window onto the screen instead of holding it up: reading
-    // six pictures and handing them all to the window system costs a tenth of the start-up.
-    QTimer::singleShot(0, this, &Application::setApplicationIcon);
+    // The icon waits for the main window's first paint instead of holding it up: reading six
+    // pictures and handing them all to the window system takes longer than the paint itself.
+    // The window system asks for the paint only after a round trip to the window manager,
+    // so a timer at once would still run first.
+    if (main && !(main->windowHandle() && main->windowHandle()->isExposed())) {
+        m_iconAfterPaint = true;
+        // A main window shown minimized is not painted, and still wants its icon.
+        QTimer::singleShot(1000, this, &Application::setIconAfterPaint);
+    } else {
+        QTimer::singleShot(0, this, &Application::setApplicationIcon);
+    }
     return exec();
+}
+
+void Application::setIconAfterPaint()
+{
+    if (!m_iconAfterPaint)
+        return;
+    m_iconAfterPaint = false;
+    setApplicationIcon();
 }
 
 void Application::setApplicationIcon()
 {
-    // Read as PNG outright: guessing the format would load every image plugin there is.
+    // Read as PNG outright: guessing the format, or only checking it, would load every image
+    // plugin there is and ask each whether it reads the file.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         QImageReader reader(QStringLiteral(":/icons/turtle-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);
@@ -69,6 +89,9 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     // would first ask every window to close.
     if (event->type() == QEvent::Close && watched == mainForm())
         QCoreApplication::exit(0);
+    // Queued, so that it runs once this paint has reached the screen.
+    if (event->type() == QEvent::Paint && m_iconAfterPaint && watched == mainForm())
+        QMetaObject::invokeMethod(this, &Application::setIconAfterPaint, Qt::QueuedConnection);
     return QApplication::eventFilter(watched, event);
 }
 

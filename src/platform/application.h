@@ -42,7 +42,9 @@ protected:
 
 private:
     void adopt(QWidget *form);
+    void setIconAfterPaint();
 
     // Owned, in order of creation; a form deleted by anyone else turns null here.
     std::vector<QPointer<QWidget>> m_forms;
+    bool m_iconAfterPaint = false;
 };

@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 
 Form::Form(QWidget *parent) : QWidget(parent) {}
@@ -105,8 +108,15 @@ void Form::hideEvent(QHideEvent *event)
 
 void Form::releaseNativeWindow()
 {
-    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+    // Closing has already taken the platform window, but not the backing store that Qt
+    // keeps for the next show, nor the window object; destroy() takes both.
+    if (!isVisible() && (windowHandle() || backingStore())) {
         destroy();
+#ifdef __GLIBC__
+        // The buffers were freed into the heap; this hands their pages back to the system.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void Form::resizeEvent(QResizeEvent *event)
