@@ -14,16 +14,14 @@ build/bench/bench/bench_turtle --benchmark_repetitions=5 --benchmark_report_aggr
     --benchmark_format=console 2>/dev/null | grep -E '^Benchmark|_median'
 
 echo "== Start-up in Xvfb with openbox"
-bench/startup.sh 15 build/bench/turtle
+bench/startup.sh 15 build/bench/src/turtle
 
 echo "== Resident memory per turtle window (maximized, painted, square drawn), Xvfb with openbox"
-for screen in 1920x1080x24 7680x4320x24; do
-    XVFB_GEOMETRY=$screen scripts/with-x.sh bash -c '
-        build/bench/bench/window_memory 200 hide
-        build/bench/bench/window_memory 1000 hide
-        build/bench/bench/window_memory 20 keep
-        build/bench/bench/window_memory 20 keep nodraw' 2>/dev/null
-done
+XVFB_GEOMETRY=1920x1080x24 scripts/with-x.sh bash -c '
+    build/bench/bench/window_memory 1000 hide
+    build/bench/bench/window_memory 20 keep
+    build/bench/bench/window_memory 20 keep nodraw' 2>/dev/null
+XVFB_GEOMETRY=7680x4320x24 scripts/with-x.sh build/bench/bench/window_memory 200 hide 2>/dev/null
 
 echo "== The same, clicked as a user does, from outside the program (1920x1080)"
-XVFB_GEOMETRY=1920x1080x24 scripts/with-x.sh bench/user_rounds.sh build/bench/turtle 30 5 2>/dev/null
+XVFB_GEOMETRY=1920x1080x24 scripts/with-x.sh bench/user_rounds.sh build/bench/src/turtle 30 5 2>/dev/null
