@@ -4,6 +4,7 @@
 #include "windowsystem.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -112,6 +113,10 @@ void Form::releaseNativeWindow()
     // keeps for the next show, nor the window object; destroy() takes both.
     if (!isVisible() && (windowHandle() || backingStore())) {
         destroy();
+        // The style keeps pictures of the controls it drew, keyed by each control's state and
+        // palette, so many belong to this window alone and would stay until the cache is
+        // full; the rest are drawn again at the next paint, in a fraction of a millisecond.
+        QPixmapCache::clear();
 #ifdef __GLIBC__
         // The buffers were freed into the heap; this hands their pages back to the system.
         malloc_trim(0);
