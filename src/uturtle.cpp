@@ -62,7 +62,8 @@ void turtle_init()
     turtlegraphik = Application::instance()->createForm<Tturtlegraphik>();
     // Read before the window is shown: the home point comes from the layout's client size,
     // not from the maximized one.
-    const turtlecore::Pixel home = turtlecore::home(turtlegraphik->width(), turtlegraphik->height());
+    const turtlecore::Pixel home =
+        turtlecore::home(turtlegraphik->width(), turtlegraphik->height());
     max_x = home.x;
     max_y = home.y;
     homex = home.x;

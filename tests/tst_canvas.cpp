@@ -35,6 +35,14 @@ struct PaintRecorder : QObject
     QRegion painted;
 };
 
+// The window as the screen shows it has `points` in black.
+void expectOnScreen(QWidget &widget, const QSet<QPoint> &points)
+{
+    const QImage shot = widget.grab().toImage();
+    for (const QPoint &point : points)
+        QCOMPARE(shot.pixelColor(point), QColor(Qt::black));
+}
+
 void showAndWait(QWidget &widget)
 {
     widget.show();
@@ -99,9 +107,7 @@ void CanvasTest::drawingSurvivesRepaintMinimizeAndResize()
     const QSet<QPoint> drawn = horizontalRun(150, 10, 289) | verticalRun(290, 11, 150);
 
     surface.widget.repaint();
-    QImage shot = surface.widget.grab().toImage();
-    for (const QPoint &point : drawn)
-        QCOMPARE(shot.pixelColor(point), QColor(Qt::black));
+    expectOnScreen(surface.widget, drawn);
 
     surface.widget.showMinimized();
     QTRY_VERIFY(surface.widget.isMinimized());
@@ -114,7 +120,7 @@ void CanvasTest::drawingSurvivesRepaintMinimizeAndResize()
     QCOMPARE(surface.canvas.image().size(), QSize(400, 300));
     QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
     surface.canvas.LineTo(350, 250);
-    shot = surface.widget.grab().toImage();
+    const QImage shot = surface.widget.grab().toImage();
     QCOMPARE(shot.pixelColor(100, 150), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(300, 60), QColor(Qt::white));
 }
@@ -139,10 +145,8 @@ void CanvasTest::shrinkingKeepsTheDrawing()
     surface.widget.resize(500, 260);
     QCOMPARE(surface.canvas.image().size(), QSize(500, 260));
     QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
-    const QImage shot = surface.widget.grab().toImage();
-    for (const QPoint &point : drawn)
-        QCOMPARE(shot.pixelColor(point), QColor(Qt::black));
-    QCOMPARE(shot.pixelColor(250, 230), QColor(Qt::white));
+    expectOnScreen(surface.widget, drawn);
+    QCOMPARE(surface.widget.grab().toImage().pixelColor(250, 230), QColor(Qt::white));
 }
 
 void CanvasTest::eachLineIsRepainted()

@@ -43,7 +43,8 @@ struct WindowModel : QObject
     void drawSquare()
     {
         if (expected.isNull()) {
-            expected = QImage(extent.expandedTo(window->size()), QImage::Format_ARGB32_Premultiplied);
+            expected =
+                QImage(extent.expandedTo(window->size()), QImage::Format_ARGB32_Premultiplied);
             expected.fill(Qt::transparent);
         }
         for (const QPoint &point : visibleSquareFromHome())

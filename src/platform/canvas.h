@@ -35,9 +35,6 @@ public:
 
     // What has been drawn so far, in client coordinates; null while nothing is kept.
     const QImage &image() const { return m_image; }
-    // LineTo calls so far, seen or not: what a listener is told has been drawn.
-    qint64 linesDrawn() const { return m_linesDrawn; }
-
     // What a listener is told is drawn here: how many lines, and what the window's owner
     // adds (where the turtle stands, say).
     QString description() const;
@@ -63,7 +60,7 @@ private:
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
-    qint64 m_linesDrawn = 0;
+    qint64 m_linesDrawn = 0; // LineTo calls, seen or not: what a listener is told is drawn
     bool m_announcePending = false;
     std::function<QString()> m_describeMore;
 };

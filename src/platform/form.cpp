@@ -94,8 +94,10 @@ void Form::fitOnScreen()
     const QRect wanted = geometry();
     if (available.contains(wanted))
         return;
-    const int x = std::max(available.left(), std::min(wanted.left(), available.right() + 1 - wanted.width()));
-    const int y = std::max(available.top(), std::min(wanted.top(), available.bottom() + 1 - wanted.height()));
+    const int x =
+        std::max(available.left(), std::min(wanted.left(), available.right() + 1 - wanted.width()));
+    const int y =
+        std::max(available.top(), std::min(wanted.top(), available.bottom() + 1 - wanted.height()));
     move(x, y);
 }
 

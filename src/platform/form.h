@@ -37,7 +37,6 @@ public:
 
     // The client area's drawing surface, made on first use, beneath every control.
     Canvas &canvas();
-    bool hasCanvas() const { return m_canvas != nullptr; }
 
     // A window that is never shown again once hidden gives its native window and the
     // window system's buffers back then; the object and everything it holds stay.

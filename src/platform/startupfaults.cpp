@@ -85,16 +85,19 @@ QByteArray &silenceMessage()
 void reportSilence(int)
 {
     const QByteArray &message = silenceMessage();
-    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message.constData(), message.size());
+    [[maybe_unused]] const auto written =
+        ::write(STDERR_FILENO, message.constData(), message.size());
     std::_Exit(1);
 }
 
 QByteArray describeSilence()
 {
-    const bool wayland = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland"));
-    const QString display = wayland ? QStringLiteral("Wayland display %1")
-                                          .arg(quoted(qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0")))
-                                    : QStringLiteral("X display %1").arg(quoted(qEnvironmentVariable("DISPLAY")));
+    const bool wayland =
+        qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland"));
+    const QString display =
+        wayland ? QStringLiteral("Wayland display %1")
+                      .arg(quoted(qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0")))
+                : QStringLiteral("X display %1").arg(quoted(qEnvironmentVariable("DISPLAY")));
     return QStringLiteral("turtle: the %1 does not answer\n").arg(display).toLocal8Bit();
 }
 

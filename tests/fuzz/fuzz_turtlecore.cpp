@@ -32,13 +32,15 @@ void checkedMove(Turtle &turtle, double schritt)
             report("a target that is not a number has a pixel");
         return;
     }
-    if (target.x != static_cast<double>(reference.x) || target.y != static_cast<double>(reference.y))
+    if (target.x != static_cast<double>(reference.x) ||
+        target.y != static_cast<double>(reference.y))
         report("the target differs from the reference");
     if (!pixel)
         report("a target that is a number has no pixel");
     if (pixel->x != referencePixel(reference.x) || pixel->y != referencePixel(reference.y))
         report("the pixel is not the reference pixel");
-    for (const auto &[coordinate, exact] : {std::pair{pixel->x, target.x}, std::pair{pixel->y, target.y}})
+    for (const auto &[coordinate, exact] :
+         {std::pair{pixel->x, target.x}, std::pair{pixel->y, target.y}})
         if (std::abs(exact) < 2e9 && std::abs(coordinate - exact) > 0.5)
             report("the pixel is more than half a pixel from its target");
     turtle.pen = *pixel;
