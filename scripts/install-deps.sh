@@ -12,8 +12,8 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-    clang libclang-rt-14-dev valgrind libbenchmark-dev libx11-dev libgtest-dev
-    at-spi2-core python3-pyatspi dbus weston libxdamage-dev
+    clang valgrind libbenchmark-dev libx11-dev libgtest-dev
+    at-spi2-core python3-pyatspi dbus weston libxdamage-dev python3-tk
 )
 
 case "${1:-}" in
@@ -22,4 +22,10 @@ test) wanted=("${test_packages[@]}") ;;
 *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
-exec "$(dirname "$0")/apt-install.sh" "${wanted[@]}"
+here="$(dirname "$0")"
+"$here/apt-install.sh" "${wanted[@]}"
+if [ "$1" = test ]; then
+    # The sanitizer and fuzzer runtimes come in a package named after clang's own version.
+    clang_major="$(clang -dumpversion)"
+    "$here/apt-install.sh" "libclang-rt-${clang_major%%.*}-dev"
+fi
