@@ -32,8 +32,10 @@ Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
 {
     loadLayoutFonts();
     setupUi(this);
-    // Kept after hiding only for its state: the next "starten" opens another window.
+    // Kept after hiding only for its state: the next "starten" opens another window, so
+    // neither the window system's buffers nor the drawing are worth keeping then.
     setReleasedWhenHidden(true);
+    canvas().setDiscardedWhileHidden(true);
     canvas().setDescriptionSuffix([this] { return turtleDescription(this); });
 }
 

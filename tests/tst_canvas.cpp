@@ -17,6 +17,8 @@ struct Surface
         widget.setPalette(QPalette(Qt::white));
         widget.setAutoFillBackground(true);
         widget.resize(300, 200);
+        // The rule of a window that is never shown again once hidden.
+        canvas.setDiscardedWhileHidden(true);
     }
     Form widget;
     Canvas &canvas = widget.canvas();

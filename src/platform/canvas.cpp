@@ -5,11 +5,14 @@
 #include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -42,7 +45,8 @@ QImage blankImage(QSize size)
 
 } // namespace
 
-Canvas::Canvas(QWidget *parent) : QWidget(parent)
+Canvas::Canvas(QWidget *parent)
+    : QWidget(parent), m_device([this](QSize size) { return allocate(size); })
 {
     // Clicks belong to the window beneath, as if the lines were drawn on it directly.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -65,10 +69,17 @@ void Canvas::LineTo(int x, int y)
     // rounding the exact line puts it, nor leave the end pixel to the next segment.
     const QRect changed =
         m_penWidth == 1 ? drawThinLine(from, m_penPos) : drawWideLine(from, m_penPos);
-    if (!changed.isEmpty()) {
-        m_drawn |= changed;
+    if (changed.isEmpty())
+        return;
+    m_drawn |= changed;
+    if (m_device.isNull()) {
         scheduleRepaint(changed);
+        return;
     }
+    if (m_penWidth != 1)
+        m_device.plotArea(m_image, changed);
+    // A join between device squares may lie on a neighbour's device pixels.
+    scheduleRepaint(changed.adjusted(-1, -1, 1, 1));
 }
 
 void Canvas::scheduleRepaint(const QRect &changed)
@@ -124,15 +135,41 @@ void Canvas::setPenWidth(int width)
 
 bool Canvas::ensureImage()
 {
-    // Nothing drawn on a hidden window can ever be seen.
-    if (!isVisible())
+    if (m_discardedWhileHidden && !isVisible())
         return false;
     if (m_image.isNull()) {
-        m_extent = m_extent.expandedTo(size());
-        m_image = blankImage(m_extent);
+        m_extent = m_extent.expandedTo(wantedExtent());
+        m_image = allocate(m_extent);
         m_drawn = QRect();
+        m_device.clear();
     }
     return !m_image.isNull();
+}
+
+QSize Canvas::wantedExtent() const
+{
+    // A window that asks to be maximized is on its way to its screen's whole work area: lines
+    // drawn before the window system has got it there are kept all the same.
+    const QWidget *owner = window();
+    if (!(owner->windowState() & Qt::WindowMaximized))
+        return size();
+    const QMargins frame =
+        owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
+    return size().expandedTo(owner->screen()->availableGeometry().size().shrunkBy(frame));
+}
+
+QImage Canvas::allocate(QSize size)
+{
+    QImage image = blankImage(size);
+    // Once per canvas: the program goes on without the picture rather than flood the terminal.
+    if (image.isNull() && !size.isEmpty() && !m_outOfMemoryReported) {
+        m_outOfMemoryReported = true;
+        std::fprintf(
+            stderr,
+            "turtle: not enough memory for a %dx%d drawing in \"%s\"; its lines are not shown\n",
+            size.width(), size.height(), qPrintable(window()->windowTitle()));
+    }
+    return image;
 }
 
 QRect Canvas::drawThinLine(QPoint from, QPoint to)
@@ -140,8 +177,13 @@ QRect Canvas::drawThinLine(QPoint from, QPoint to)
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
     const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     const QRgb color = m_penColor.rgba();
-    return linerasterizer::forEachLinePixel(from, to, m_image.rect(),
-                                            [=](int x, int y) { pixels[y * stride + x] = color; });
+    if (m_device.isNull())
+        return linerasterizer::forEachLinePixel(
+            from, to, m_image.rect(), [=](int x, int y) { pixels[y * stride + x] = color; });
+    return linerasterizer::forEachLinePixel(from, to, m_image.rect(), [=, this](int x, int y) {
+        pixels[y * stride + x] = color;
+        m_device.plot(m_image, x, y);
+    });
 }
 
 // Cuts the line to the part inside `bounds` (Liang-Barsky); false when nothing is left.
@@ -193,9 +235,10 @@ void Canvas::growImage()
 {
     // Scribble's rule: grow with the window, never shrink, so that what lies outside a
     // smaller window is still there when it grows again. Only the drawn part is copied.
-    QImage grown = blankImage(m_extent);
+    QImage grown = allocate(m_extent);
     if (grown.isNull())
         return;
+    m_device.clear();
     if (!m_drawn.isEmpty()) {
         QPainter painter(&grown);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -210,17 +253,34 @@ void Canvas::paintEvent(QPaintEvent *event)
     m_unpainted = QRect();
     // Only where something was drawn: elsewhere the image is transparent, and reading it
     // would bring its untouched pages into memory for nothing.
-    const QRect drawnArea = event->rect() & m_drawn;
+    const qreal ratio = devicePixelRatioF();
+    const QRect drawnArea =
+        event->rect() & (ratio == 1.0 ? m_drawn : m_drawn.adjusted(-1, -1, 1, 1));
     if (m_image.isNull() || drawnArea.isEmpty())
         return;
     QPainter painter(this);
-    painter.drawImage(drawnArea, m_image, drawnArea);
+    if (ratio == 1.0)
+        painter.drawImage(drawnArea, m_image, drawnArea);
+    else
+        paintScaled(painter, drawnArea);
+}
+
+void Canvas::paintScaled(QPainter &painter, const QRect &area)
+{
+    const qreal ratio = devicePixelRatioF();
+    if ((m_device.isNull() || m_device.ratio() != ratio) &&
+        !m_device.rebuild(m_image, m_drawn, ratio)) {
+        painter.drawImage(area, m_image, area);
+        return;
+    }
+    // One image pixel per device pixel: undoing the painter's scale leaves no resampling.
+    const QRect device = m_device.deviceRect(area);
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    painter.drawImage(device.topLeft(), m_device.image(), device);
 }
 
 void Canvas::resizeEvent(QResizeEvent *)
 {
-    if (!isVisible())
-        return;
     m_extent = m_extent.expandedTo(size());
     if (!m_image.isNull() && m_image.size() != m_extent)
         growImage();
@@ -229,8 +289,9 @@ void Canvas::resizeEvent(QResizeEvent *)
 void Canvas::hideEvent(QHideEvent *)
 {
     // A minimized window gets a hide event too, but stays visible and keeps its lines.
-    if (!isVisible()) {
+    if (m_discardedWhileHidden && !isVisible()) {
         m_image = QImage();
+        m_device.clear();
         m_drawn = QRect();
         m_unpainted = QRect();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deviceraster.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -11,10 +13,11 @@
 // MoveTo / LineTo in client pixels. It fills its window's client area beneath the controls.
 //
 // Qt paints widgets only inside their paint handling, so the lines go into an image that is
-// copied onto the screen where the window repaints. The image exists only while there is
-// something to keep: it is made by the first line drawn on a shown window, grows with the
-// window and keeps its size while the window is smaller, so shrinking loses nothing. It is
-// given back when the window is hidden: a hidden turtle window is never shown again.
+// copied onto the screen where the window repaints: the drawing survives being covered,
+// minimized and restored, as users expect of a picture. The image exists only while there is
+// something to keep: it is made by the first line drawn, grows with the window and keeps its
+// size while the window is smaller, so shrinking loses nothing. On a screen whose device
+// pixel ratio is not 1 a second image holds the same lines in device pixels, equally thick.
 class Canvas : public QWidget
 {
     Q_OBJECT
@@ -40,6 +43,10 @@ public:
     QString description() const;
     void setDescriptionSuffix(std::function<QString()> describeMore);
 
+    // For a window that is never shown again once hidden: its images are given back on hide
+    // and nothing drawn while it is hidden is kept (the pen still moves).
+    void setDiscardedWhileHidden(bool discarded) { m_discardedWhileHidden = discarded; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -47,6 +54,9 @@ protected:
 
 private:
     bool ensureImage();
+    QSize wantedExtent() const;
+    QImage allocate(QSize size);
+    void paintScaled(QPainter &painter, const QRect &area);
     QRect drawThinLine(QPoint from, QPoint to);
     QRect drawWideLine(QPoint from, QPoint to);
     void scheduleRepaint(const QRect &changed);
@@ -54,13 +64,16 @@ private:
     void announceChange();
 
     QImage m_image;
-    QSize m_extent;    // the largest client size seen while shown: what the image covers
-    QRect m_drawn;     // bounds of everything drawn into m_image
-    QRect m_unpainted; // drawn since the last paint, already asked to repaint
+    DeviceRaster m_device; // made at the first paint on a screen whose ratio is not 1
+    QSize m_extent;        // the largest client size seen while shown: what the image covers
+    QRect m_drawn;         // bounds of everything drawn into m_image
+    QRect m_unpainted;     // drawn since the last paint, already asked to repaint
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     qint64 m_linesDrawn = 0; // LineTo calls, seen or not: what a listener is told is drawn
     bool m_announcePending = false;
+    bool m_discardedWhileHidden = false;
+    bool m_outOfMemoryReported = false;
     std::function<QString()> m_describeMore;
 };

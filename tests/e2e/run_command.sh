@@ -59,8 +59,14 @@ start_and_wait() {
     start=$(date +%s.%N)
     "$run" >"$work/run.log" 2>&1 &
     app_pid=$!
-    main_window=$(timeout "$deadline" xdotool search --sync --onlyvisible --name '^Form1$' | head -1) ||
-        { cat "$work/run.log" >&2; fail "no window Form1 within $deadline s"; }
+    local until=$((SECONDS + deadline))
+    main_window=""
+    while [ -z "$main_window" ]; do
+        kill -0 "$app_pid" 2>/dev/null || { cat "$work/run.log" >&2; fail "run.sh ended before Form1 showed"; }
+        [ "$SECONDS" -lt "$until" ] || { cat "$work/run.log" >&2; fail "no window Form1 within $deadline s"; }
+        sleep 0.2
+        main_window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1) || true
+    done
     seconds=$(awk -v from="$start" -v to="$(date +%s.%N)" 'BEGIN { printf "%.1f", to - from }')
 }
 
