@@ -5,7 +5,7 @@
 int main(int argc, char **argv)
 {
     // From before the application object connects to the window system until it has.
-    StartupFaults startupFaults;
+    StartupFaults startupFaults(argc, argv);
     Application application(argc, argv);
     startupFaults.started();
     Form1 = application.createForm<TForm1>();

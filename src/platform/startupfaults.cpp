@@ -4,10 +4,15 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +23,9 @@ struct HeldMessage
     QByteArray category;
     QString text;
 };
+
+// Qt may report from any of its threads.
+std::mutex heldMutex;
 
 QList<HeldMessage> &heldMessages()
 {
@@ -45,9 +53,11 @@ QString diagnosis(const QString &fatal)
         const auto match = x11.match(message.text);
         if (match.hasMatch()) {
             const QString display = match.captured(1).trimmed();
-            return display.isEmpty()
-                       ? QStringLiteral("no X display to connect to: DISPLAY is not set")
-                       : QStringLiteral("cannot connect to X display %1").arg(quoted(display));
+            if (!display.isEmpty())
+                return QStringLiteral("cannot connect to X display %1").arg(quoted(display));
+            return qEnvironmentVariableIsSet("DISPLAY")
+                       ? QStringLiteral("no X display to connect to: DISPLAY is empty")
+                       : QStringLiteral("no X display to connect to: DISPLAY is not set");
         }
         if (message.text.startsWith(QLatin1String("Failed to create wl_display"))) {
             const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
@@ -63,6 +73,7 @@ QString diagnosis(const QString &fatal)
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    std::lock_guard lock(heldMutex);
     if (type != QtFatalMsg) {
         heldMessages().append({type, QByteArray(context.category), text});
         return;
@@ -73,8 +84,12 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
 }
 
 // A display that accepts the connection and then says nothing would hold the program forever:
-// the window system library waits for its greeting without a deadline.
+// the window system library waits for its greeting without a deadline. Only the greeting has
+// one: a display that has answered is merely slow, however many round trips Qt then needs.
 constexpr unsigned answerSeconds = 5;
+
+// Where the signal handler writes: stderr, or its saved copy while stderr is captured.
+volatile sig_atomic_t reportFd = STDERR_FILENO;
 
 QByteArray &silenceMessage()
 {
@@ -85,8 +100,7 @@ QByteArray &silenceMessage()
 void reportSilence(int)
 {
     const QByteArray &message = silenceMessage();
-    [[maybe_unused]] const auto written =
-        ::write(STDERR_FILENO, message.constData(), message.size());
+    [[maybe_unused]] const auto written = ::write(reportFd, message.constData(), message.size());
     std::_Exit(1);
 }
 
@@ -101,14 +115,65 @@ QByteArray describeSilence()
     return QStringLiteral("turtle: the %1 does not answer\n").arg(display).toLocal8Bit();
 }
 
+// Whether Qt will talk X first: no other platform asked for on the command line or in the
+// environment, and nothing that makes Qt try Wayland before X (a Wayland session or a
+// WAYLAND_DISPLAY, even an empty one).
+bool willUseX11(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return false;
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform.startsWith(QLatin1String("xcb"));
+    return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+           qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland") &&
+           !qEnvironmentVariable("DISPLAY").isEmpty();
+}
+
+// Connects to the X display once, under the deadline, and lets go again. libxcb writes a
+// refusal's reason (a missing authorization, say) straight to stderr, without a newline;
+// it is caught here and becomes part of our one line.
+void greetX11Display()
+{
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    const int savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    reportFd = savedStderr;
+    dup2(pipeFds[1], STDERR_FILENO);
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool refused = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    alarm(0);
+    dup2(savedStderr, STDERR_FILENO);
+    reportFd = STDERR_FILENO;
+    close(savedStderr);
+    close(pipeFds[1]);
+    char reason[512] = {};
+    const ssize_t length = read(pipeFds[0], reason, sizeof reason - 1);
+    close(pipeFds[0]);
+    if (!refused)
+        return;
+    const QString why = length > 0 ? QString::fromLocal8Bit(reason, length).trimmed() : QString();
+    std::fprintf(stderr, "turtle: cannot connect to X display %s%s\n",
+                 qPrintable(quoted(qEnvironmentVariable("DISPLAY"))),
+                 why.isEmpty() ? "" : qPrintable(QStringLiteral(": ") + why));
+    std::_Exit(1);
+}
+
 } // namespace
 
-StartupFaults::StartupFaults() : m_previous(qInstallMessageHandler(holdOrReport))
+StartupFaults::StartupFaults(int argc, char **argv)
+    : m_previous(qInstallMessageHandler(holdOrReport))
 {
     // Prepared now: the signal handler may only write it.
     silenceMessage() = describeSilence();
     std::signal(SIGALRM, reportSilence);
     alarm(answerSeconds);
+    // Under X the deadline ends with the display's greeting; elsewhere with start-up.
+    if (willUseX11(argc, argv))
+        greetX11Display();
 }
 
 StartupFaults::~StartupFaults()
@@ -124,7 +189,11 @@ void StartupFaults::started()
     alarm(0);
     std::signal(SIGALRM, SIG_DFL);
     qInstallMessageHandler(m_previous);
-    const QList<HeldMessage> held = std::exchange(heldMessages(), {});
+    QList<HeldMessage> held;
+    {
+        std::lock_guard lock(heldMutex);
+        held = std::exchange(heldMessages(), {});
+    }
     for (const HeldMessage &message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);

@@ -8,8 +8,9 @@
 class StartupFaults
 {
 public:
-    // Watches from here until started() is called.
-    StartupFaults();
+    // Watches from here until started() is called; the arguments are the program's, to learn
+    // which window system Qt will be asked for.
+    StartupFaults(int argc, char **argv);
     ~StartupFaults();
     StartupFaults(const StartupFaults &) = delete;
     StartupFaults &operator=(const StartupFaults &) = delete;
