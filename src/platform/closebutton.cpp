@@ -3,15 +3,28 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 
 namespace {
 
+// The glyph in the caption's colour, its shape and smoothing kept from the picture's alpha:
+// on a dark colour scheme a black glyph would hardly show.
+QPixmap inColor(QImage picture, const QColor &color)
+{
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(picture.rect(), color);
+    painter.end();
+    return QPixmap::fromImage(picture);
+}
+
 // The stock close glyph, read straight from the pictures Qt carries for it. The style would
 // look for it in the icon theme first, and that lookup loads every image plugin there is, to
 // learn which formats a theme may hold, before the main window can paint.
-QIcon closeGlyph(QWidget *button)
+QIcon closeGlyph(QWidget *button, const QColor &color)
 {
     QIcon glyph;
     for (int size : {16, 32, 128}) {
@@ -21,11 +34,14 @@ QIcon closeGlyph(QWidget *button)
             "png");
         // Otherwise every image plugin is loaded and asked whether it reads PNG too.
         reader.setAutoDetectImageFormat(false);
-        const QImage picture = reader.read();
+        QImage picture = reader.read();
         // A Qt without those pictures still has the style's own.
         if (picture.isNull())
-            return button->style()->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button);
-        glyph.addPixmap(QPixmap::fromImage(picture));
+            picture = button->style()
+                          ->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button)
+                          .pixmap(size)
+                          .toImage();
+        glyph.addPixmap(inColor(picture, color));
     }
     return glyph;
 }
@@ -35,8 +51,24 @@ QIcon closeGlyph(QWidget *button)
 CloseButton::CloseButton(QWidget *parent) : QPushButton(parent)
 {
     setText(tr("&Close"));
-    setIcon(closeGlyph(this));
+    updateGlyph();
     connect(this, &QPushButton::clicked, this, &CloseButton::closeWindow);
+}
+
+void CloseButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateGlyph();
+}
+
+void CloseButton::updateGlyph()
+{
+    const QColor color = palette().color(QPalette::ButtonText);
+    if (color == m_glyphColor)
+        return;
+    m_glyphColor = color;
+    setIcon(closeGlyph(this, color));
 }
 
 void CloseButton::closeWindow()

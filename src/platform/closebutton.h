@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
-// A push button of the stock kind Close: the caption "&Close", the style's close icon, and
-// a click closes the window it sits on.
+// A push button of the stock kind Close: the caption "&Close", the stock close glyph in the
+// caption's colour (following the colour scheme), and a click closes the window it sits on.
 class CloseButton : public QPushButton
 {
     Q_OBJECT
@@ -18,8 +19,13 @@ public:
     int modalResult() const { return m_modalResult; }
     void setModalResult(int result) { m_modalResult = result; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void closeWindow();
+    void updateGlyph();
 
+    QColor m_glyphColor;
     int m_modalResult = Close;
 };

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "canvas.h"
+#include "layoutfonts.h"
 #include "windowsystem.h"
 
 #include <QApplication>
@@ -70,20 +71,33 @@ Canvas &Form::canvas()
 void Form::setVisible(bool visible)
 {
     // Placed before the native window exists, so that the window manager is asked for the
-    // fitted place from the start, as it was asked for the layout's.
-    if (visible && !m_placed && !isMaximized())
-        fitOnScreen();
+    // chosen place from the start, as it was asked for the layout's.
+    if (visible && !m_placedOnScreen) {
+        m_placedOnScreen = true;
+        placeOnScreen(screenForNewWindow());
+    }
     QWidget::setVisible(visible);
 }
 
-void Form::showEvent(QShowEvent *event)
+QScreen *Form::screenForNewWindow()
 {
-    QWidget::showEvent(event);
-    if (m_placed)
+    // Where the user is working: the screen of the window they pressed a button in, which is
+    // the active one; the primary screen for the first window of all.
+    const QWidget *active = QApplication::activeWindow();
+    if (active && active != this && active->isVisible() && active->screen())
+        return active->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+void Form::placeOnScreen(QScreen *target)
+{
+    if (!target)
         return;
-    m_placed = true;
-    if (isMaximized() && !WindowSystem::maximizes())
-        setGeometry(screen()->availableGeometry());
+    // The layout's place is counted from the top left of the screen the window opens on.
+    setScreen(target);
+    move(target->geometry().topLeft() + pos());
+    if (!isMaximized())
+        fitOnScreen();
 }
 
 void Form::fitOnScreen()
@@ -99,6 +113,37 @@ void Form::fitOnScreen()
     const int y =
         std::max(available.top(), std::min(wanted.top(), available.bottom() + 1 - wanted.height()));
     move(x, y);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    applyLayoutFont();
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (isMaximized() && !WindowSystem::maximizes())
+        setGeometry(screen()->availableGeometry());
+}
+
+bool Form::event(QEvent *event)
+{
+    // A window moved to a screen of another ratio letters its captions for that ratio.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        applyLayoutFont();
+    return QWidget::event(event);
+}
+
+void Form::applyLayoutFont()
+{
+    if (m_layoutFamily.isEmpty())
+        m_layoutFamily = font().family();
+    const QStringList families = layoutFontFamilies(m_layoutFamily, devicePixelRatioF());
+    if (font().families() == families)
+        return;
+    QFont face = font();
+    face.setFamilies(families);
+    setFont(face);
 }
 
 void Form::hideEvent(QHideEvent *event)

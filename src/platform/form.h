@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QScreen;
+
 #include <concepts>
 
 class Canvas;
@@ -16,6 +18,8 @@ concept FormWithStoredLayout = std::derived_from<Window, QWidget> && requires
 
 // Base of every window class. It gives stored layouts the few window settings that QWidget
 // has no designable property for, and each window the drawing surface of its client area.
+// A window opens on the screen the user works on, its layout's place counted from that
+// screen's corner, and letters its captions in the face that suits that screen's ratio.
 class Form : public QWidget
 {
     Q_OBJECT
@@ -45,16 +49,22 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    QScreen *screenForNewWindow();
+    void placeOnScreen(QScreen *target);
     void fitOnScreen();
+    void applyLayoutFont();
     void releaseNativeWindow();
 
     Canvas *m_canvas = nullptr; // a child: Qt deletes it with the window
+    QString m_layoutFamily;     // the face the layout asked for, before any substitute
     bool m_releasedWhenHidden = false;
+    bool m_placedOnScreen = false;
     bool m_placed = false;
 };

@@ -1,33 +1,57 @@
 #include "layoutfonts.h"
 
-#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace {
 
 const QString layoutFamily = QStringLiteral("MS Sans Serif");
 
-bool addFont(const char *fileName)
+// A face registered with the application object that is alive now; the font database
+// forgets its application fonts with it.
+class WineFace
 {
-    const QString path = QStringLiteral(TURTLE_FONT_DIR "/") + QLatin1String(fileName);
-    return QFontDatabase::addApplicationFont(path) >= 0;
-}
+public:
+    explicit WineFace(const char *fileName) : m_fileName(fileName) {}
+
+    bool load()
+    {
+        if (m_loadedFor != QCoreApplication::instance()) {
+            m_loadedFor = QCoreApplication::instance();
+            const QString path = QStringLiteral(TURTLE_FONT_DIR "/") + QLatin1String(m_fileName);
+            m_available = QFontDatabase::addApplicationFont(path) >= 0;
+        }
+        return m_available;
+    }
+
+private:
+    const char *m_fileName;
+    QPointer<QCoreApplication> m_loadedFor;
+    bool m_available = false;
+};
+
+WineFace bitmapFace("ms_sans_serif.ttf");
+WineFace scalableFace("tahoma.ttf");
 
 } // namespace
 
 void loadLayoutFonts()
 {
-    static const bool loaded = [] {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const bool unscaled = !screen || screen->devicePixelRatio() == 1.0;
-        if (unscaled)
-            return addFont("ms_sans_serif.ttf");
-        const bool tahoma = addFont("tahoma.ttf");
-        QFont::insertSubstitution(layoutFamily,
-                                  tahoma ? QStringLiteral("Tahoma") : QStringLiteral("Sans Serif"));
-        return tahoma;
-    }();
-    Q_UNUSED(loaded);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    layoutFontFamilies(layoutFamily, screen ? screen->devicePixelRatio() : 1.0);
+}
+
+QStringList layoutFontFamilies(const QString &family, qreal ratio)
+{
+    if (family != layoutFamily)
+        return {family};
+    if (ratio == 1.0) {
+        bitmapFace.load();
+        return {layoutFamily};
+    }
+    if (scalableFace.load())
+        return {QStringLiteral("Tahoma")};
+    return {QStringLiteral("Sans Serif")};
 }

@@ -1,0 +1,151 @@
+// Two screens side by side (an offscreen set-up of the test's, either one primary, with the
+// ratios QT_SCREEN_SCALE_FACTORS gives them): the main window opens at its layout's place on
+// the primary screen, a turtle window on the screen of the window whose button was pressed,
+// and captions take the face that suits the ratio of the screen they are on.
+#include "testsupport.h"
+#include "unit1.h"
+
+#include <QScreen>
+
+namespace {
+
+QScreen *otherThan(QScreen *screen)
+{
+    for (QScreen *candidate : QGuiApplication::screens())
+        if (candidate != screen)
+            return candidate;
+    return nullptr;
+}
+
+// Opens a turtle window from "starten" in Form1, as the user does.
+Tturtlegraphik *pressStarten()
+{
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1))
+        return nullptr;
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    if (!QTest::qWaitForWindowExposed(turtlegraphik))
+        return nullptr;
+    return turtlegraphik;
+}
+
+// As the user drags it there.
+void moveMainWindowTo(QScreen *screen)
+{
+    Form1->setScreen(screen);
+    Form1->move(screen->geometry().topLeft() + QPoint(234, 141));
+}
+
+bool isBitmapFace(const QWidget *widget)
+{
+    return widget->font().families() == QStringList{QStringLiteral("MS Sans Serif")};
+}
+
+} // namespace
+
+class ScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void mainWindowAtItsPlaceOnThePrimaryScreen();
+    void turtleWindowOnTheScreenOfTheButton_data();
+    void turtleWindowOnTheScreenOfTheButton();
+    void withoutAnActiveWindowOnThePrimaryScreen();
+    void captionsFollowTheScreensRatio();
+
+private:
+    QScreen *primary = nullptr;
+};
+
+void ScreensTest::initTestCase()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    primary = QGuiApplication::primaryScreen();
+    Form1 = Application::instance()->createForm<TForm1>();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ScreensTest::mainWindowAtItsPlaceOnThePrimaryScreen()
+{
+    QCOMPARE(Form1->screen(), primary);
+    // The frame's corner, as the layout gives it.
+    QCOMPARE(Form1->pos(), primary->geometry().topLeft() + QPoint(234, 141));
+}
+
+void ScreensTest::turtleWindowOnTheScreenOfTheButton_data()
+{
+    QTest::addColumn<bool>("onPrimary");
+    QTest::newRow("main window on the primary screen") << true;
+    QTest::newRow("main window moved to the other screen") << false;
+}
+
+void ScreensTest::turtleWindowOnTheScreenOfTheButton()
+{
+    QFETCH(bool, onPrimary);
+    QScreen *screen = onPrimary ? primary : otherThan(primary);
+    moveMainWindowTo(screen);
+
+    Tturtlegraphik *window = pressStarten();
+    QVERIFY(window);
+    QCOMPARE(window->screen(), screen);
+    // Its place when restored is on that screen: the window system maximizes it there.
+    QVERIFY(screen->geometry().contains(window->normalGeometry().topLeft()));
+    QVERIFY(window->isMaximized());
+    // Home comes from the layout's size, in the window's own client area.
+    QCOMPARE(QPoint(homex, homey), QPoint(232, 150));
+    QCOMPARE(window->canvas().penPos(), QPoint(232, 150));
+    window->turtleendeClick();
+}
+
+void ScreensTest::withoutAnActiveWindowOnThePrimaryScreen()
+{
+    // A learner's program has no main window: its first turtle window opens on the primary.
+    Form1->setScreen(otherThan(primary));
+    Form1->move(otherThan(primary)->geometry().topLeft() + QPoint(234, 141));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    QCOMPARE(turtlegraphik->screen(), primary);
+    turtlegraphik->turtleendeClick();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ScreensTest::captionsFollowTheScreensRatio()
+{
+    QScreen *unscaled = nullptr, *scaled = nullptr;
+    for (QScreen *screen : QGuiApplication::screens())
+        (screen->devicePixelRatio() == 1.0 ? unscaled : scaled) = screen;
+    if (!unscaled || !scaled)
+        QSKIP("needs one screen at ratio 1 and one at another (QT_SCREEN_SCALE_FACTORS)");
+
+    moveMainWindowTo(unscaled);
+    Tturtlegraphik *window = pressStarten();
+    QVERIFY(window);
+    QVERIFY(isBitmapFace(window));
+    QVERIFY(isBitmapFace(window->Zeichne));
+
+    // Moved to the scaled screen, it letters its captions in the scalable face there, and in
+    // the bitmap face again once back.
+    window->setScreen(scaled);
+    QTRY_VERIFY(!isBitmapFace(window));
+    QVERIFY(!isBitmapFace(window->turtleende));
+    window->setScreen(unscaled);
+    QTRY_VERIFY(isBitmapFace(window));
+
+    // Opened on the scaled screen, it starts there in the scalable face.
+    moveMainWindowTo(scaled);
+    window = pressStarten();
+    QVERIFY(window);
+    QCOMPARE(window->screen(), scaled);
+    QVERIFY(!isBitmapFace(window));
+    // The main window keeps the desktop's font on either screen.
+    QVERIFY(!isBitmapFace(Form1));
+}
+
+TURTLE_TEST_MAIN(ScreensTest)
+#include "tst_screens.moc"
