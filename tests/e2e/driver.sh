@@ -10,6 +10,7 @@
 #                                   of its layout rectangle, times $scale (1); WINDOW is an X
 #                                   window id, or @X,Y: a client area's top left on the screen
 #   click_at_screen X Y             clicks a screen pixel (under weston, of weston's window)
+#   point_in_weston X Y             rests the pointer on a pixel of weston's window
 #   wait_until SECONDS CHECK [ARGS...]   runs CHECK until it succeeds; fails when time is up
 #   shot NAME [WxH+X+Y]             a picture (PPM) of the screen, or of a rectangle of it:
 #                                   the fewer pixels, the faster; prints its file
@@ -128,7 +129,11 @@ click_at_screen() {
 }
 
 point_in_weston() {
-    xdotool mousemove --sync $((WESTON_WIDTH * WESTON_SCALE)) $((WESTON_HEIGHT * WESTON_SCALE)) \
+    local outside_x outside_y
+    read -r outside_x outside_y < <(xwininfo -id "$WESTON_X11_WINDOW" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x + w, y + h}')
+    xdotool mousemove --sync "$outside_x" "$outside_y" \
         mousemove --window "$WESTON_X11_WINDOW" --sync "$1" "$2"
 }
 
