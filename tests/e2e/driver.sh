@@ -21,8 +21,10 @@
 #                                   is at X,Y, at S device pixels per pixel
 #   open_turtle_window              starten, then waits for the turtle window, maximized and
 #                                   painted white: turtle
+#   turtle_maximized, turtle_maximized_and_white, square_shown
+#                                   the checks open_turtle_window and draw_square wait for
 #   draw_square                     Zeichne in $turtle, then waits for the square on screen
-#                                   (square_shown; whole scales only)
+#                                   (whole scales only)
 #   user_round                      starten, Zeichne, turtleende, each seen on the screen
 #   resident_kib                    the program's resident memory (VmRSS) in KiB
 #   end_program                     Alt+C on the main window
@@ -204,6 +206,15 @@ open_turtle_window() {
 # Maximized by the window manager where there is one, and white where it reaches only
 # maximized: before it paints, the main window's grey and the screen's black are there.
 turtle_maximized_and_white() {
+    turtle_maximized &&
+        pixels_hold "$(shot layout-area "1x1+$((client_x + $(px 300)))+$((client_y + $(px 300)))")" \
+            <<<"all #FFFFFF 0 0 1 1 the layout's area" &&
+        pixels_hold "$(shot far-corner "1x1+$((client_x + client_width - 20))+$((client_y + client_height - 20))")" \
+            <<<"all #FFFFFF 0 0 1 1 the far corner"
+}
+
+# Sets client_x, client_y, client_width and client_height once it is.
+turtle_maximized() {
     local screen_width
     screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
     client_area "$turtle"
@@ -216,10 +227,6 @@ turtle_maximized_and_white() {
         echo "the window manager has not maximized the turtle window" >"$shots/why"
         return 1
     fi
-    pixels_hold "$(shot layout-area "1x1+$((client_x + $(px 300)))+$((client_y + $(px 300)))")" \
-        <<<"all #FFFFFF 0 0 1 1 the layout's area" &&
-        pixels_hold "$(shot far-corner "1x1+$((client_x + client_width - 20))+$((client_y + client_height - 20))")" \
-            <<<"all #FFFFFF 0 0 1 1 the far corner"
 }
 
 draw_square() {

@@ -35,14 +35,6 @@ caption_area() {
     esac
 }
 
-# Prints "width height" of the box around a caption's dark pixels.
-ink_box() {
-    local x y w h
-    read -r x y w h < <(caption_area "$2")
-    convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -threshold 50% \
-        -bordercolor white -border 1 -format '%@' info: | awk -F'[x+]' '{ print $1, $2 }'
-}
-
 # Counts a caption's pixels between black and the light background: the bitmap face has
 # none, a smoothed one has them along every stroke.
 count_smoothed() {
@@ -67,7 +59,7 @@ open_and_draw() {
     esac
     click_button "$main_window" starten
     turtle=$(find_window '^turtlegraphik$')
-    wait_until 10 turtle_maximized_and_white || fail "at ${scale}x: $(cat "$shots/why")"
+    wait_until 10 turtle_maximized || fail "at ${scale}x: $(cat "$shots/why")"
     click_button "$turtle" Zeichne
 }
 
@@ -89,10 +81,18 @@ square_sharp() {
         { echo "grey pixels near the square at ${scale}x" >&2; return 1; }
 }
 
-# Sets the ink boxes of the two captions.
+# Sets the ink boxes (width, height) of the two captions' dark pixels, read in one go.
 captions() {
-    read -r zeichne_w zeichne_h < <(ink_box "$1" Zeichne)
-    read -r ende_w ende_h < <(ink_box "$1" turtleende)
+    local caption x y w h boxes=()
+    local args=()
+    for caption in Zeichne turtleende; do
+        read -r x y w h < <(caption_area "$caption")
+        args+=('(' +clone -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -threshold 50%
+            -bordercolor white -border 1 -format '%@\n' -write info:- +delete ')')
+    done
+    mapfile -t boxes < <(convert "$1" "${args[@]}" null: | awk -F'[x+]' '{ print $1, $2 }')
+    read -r zeichne_w zeichne_h <<<"${boxes[0]:-0 0}"
+    read -r ende_w ende_h <<<"${boxes[1]:-0 0}"
 }
 
 # A measured length against scale times its length at scale 1, give or take DEVICE pixels,
