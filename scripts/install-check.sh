@@ -23,8 +23,9 @@ fi
 [ -f "$deb" ] || { echo "no such package: $deb" >&2; exit 1; }
 deb="$(realpath "$deb")"
 
-# The chroot, and outside it the X server, window manager and screen tools of the e2e tests.
-"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils imagemagick
+# The chroot, and outside it the X server, window manager and screen tools of the e2e tests
+# (the driver reads the screen with python3).
+"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils imagemagick python3
 
 cache="${TURTLE_INSTALL_CACHE:-/var/cache/turtle-install-check}"
 mkdir -p "$cache/archives"

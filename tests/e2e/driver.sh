@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Drives the real program from outside, as a user does: X11 through xdotool, Wayland
 # through the X window weston draws into (scripts/with-weston.sh).
 #   source tests/e2e/driver.sh PROGRAM
@@ -72,6 +73,7 @@ wait_until() {
     done
 }
 
+# shellcheck disable=SC2120 # the environment is optional
 start_program() {
     env "$@" "$program" &
     app_pid=$!
@@ -94,8 +96,13 @@ client_area() {
         /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
 }
 
-# A logical length in device pixels, to the nearest one.
-px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }
+# A whole logical length in device pixels, to the nearest one, without a process: scales
+# have two decimals at most.
+px() {
+    local whole="${scale%%.*}" fraction=00
+    [ "$whole" = "$scale" ] || fraction="${scale#*.}00"
+    echo $((($1 * (${whole:-0} * 100 + 10#${fraction:0:2}) + 50) / 100))
+}
 
 # The middle of each button's layout rectangle, in its window's client area.
 button_middle() {
