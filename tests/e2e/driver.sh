@@ -15,6 +15,7 @@
 #   wait_until SECONDS CHECK [ARGS...]   runs CHECK until it succeeds; fails when time is up
 #   shot NAME [WxH+X+Y]             a picture (PPM) of the screen, or of a rectangle of it:
 #                                   the fewer pixels, the faster; prints its file
+#   colour_at X Y                   one pixel's colour as #RRGGBB
 #   pixels_hold PICTURE < TABLE     reads rectangles of a picture, one a line:
 #                                   "all|none|not-all COLOUR X Y W H WHAT"; COLOUR is #RRGGBB
 #   square_table X Y [S]            the table for the square "Zeichne" draws from home, and 8
@@ -155,6 +156,12 @@ shot() {
     echo "$picture"
 }
 
+# One pixel needs no picture tool: the last three bytes of a 1x1 picture are its colour.
+colour_at() {
+    "$driver_folder/grab.py" "${WESTON_X11_WINDOW:-root}" "$1" "$2" 1 1 | tail -c 3 |
+        od -An -tx1 | tr -d ' \n' | tr a-f A-F | sed 's/^/#/'
+}
+
 # The picture is read once, however many rectangles: pictures at scale 3 are large.
 pixels_hold() {
     local picture="$1" table args=() counts how colour x y w h what mask i=0 failed=0 ok
@@ -213,11 +220,13 @@ open_turtle_window() {
 # Maximized by the window manager where there is one, and white where it reaches only
 # maximized: before it paints, the main window's grey and the screen's black are there.
 turtle_maximized_and_white() {
-    turtle_maximized &&
-        pixels_hold "$(shot layout-area "1x1+$((client_x + $(px 300)))+$((client_y + $(px 300)))")" \
-            <<<"all #FFFFFF 0 0 1 1 the layout's area" &&
-        pixels_hold "$(shot far-corner "1x1+$((client_x + client_width - 20))+$((client_y + client_height - 20))")" \
-            <<<"all #FFFFFF 0 0 1 1 the far corner"
+    local inside corner
+    turtle_maximized || return 1
+    inside=$(colour_at $((client_x + $(px 300))) $((client_y + $(px 300))))
+    corner=$(colour_at $((client_x + client_width - 20)) $((client_y + client_height - 20)))
+    [ "$inside,$corner" = "#FFFFFF,#FFFFFF" ] && return 0
+    echo "not painted white: $inside in the layout's area, $corner in the far corner" >"$shots/why"
+    return 1
 }
 
 # Sets client_x, client_y, client_width and client_height once it is.
