@@ -23,8 +23,9 @@ fi
 [ -f "$deb" ] || { echo "no such package: $deb" >&2; exit 1; }
 deb="$(realpath "$deb")"
 
-# The chroot, and outside it the X server, window manager and screen tools of the e2e tests.
-"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils imagemagick
+# The chroot, and outside it the X server, window manager and screen tools of the e2e tests
+# (the driver reads the screen with python3).
+"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils imagemagick python3
 
 cache="${TURTLE_INSTALL_CACHE:-/var/cache/turtle-install-check}"
 mkdir -p "$cache/archives"
@@ -106,7 +107,7 @@ in_root test -x /usr/bin/turtle || { echo "/usr/bin/turtle is missing" >&2; exit
 echo "$(grep -c '^Setting up' "$work/apt.log" || true) packages set up in the fresh root"
 
 # What runs inside: the installed program, with nothing from the host's environment but the
-# display. lib.sh starts it and keeps its process id.
+# display. The driver starts it and keeps its process id.
 cat >"$work/turtle-in-root" <<EOF
 #!/bin/sh
 exec chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
@@ -116,25 +117,15 @@ chmod +x "$work/turtle-in-root"
 mkdir -m 700 "$root/run/turtle"
 
 cat >"$work/on-screen.sh" <<'EOF'
-source "$LIB" "$1"
+source "$DRIVER" "$1"
 start_program
 # The program sets its icon just after the first window is shown.
 has_icon() { xprop -id "$main_window" _NET_WM_ICON | grep -q 'Icon ([0-9]* x [0-9]*)'; }
-eventually has_icon || fail "the main window has no icon"
-click_at "$main_window" 173 78 # "starten"
-turtle=$(wait_for_window '^turtlegraphik$')
-wait_maximized "$turtle"
-click_at "$turtle" 120 19 # "Zeichne"
-bottom_edge_black() {
-    local picture
-    picture=$(shot drawn)
-    client_area "$turtle"
-    [ "$(count_other_than "$picture" '#000000' $((client_x + 232)) $((client_y + 150)) 201 1)" -eq 0 ]
-}
-eventually bottom_edge_black || fail "no black bottom edge at (232..432, 150) after Zeichne"
-xdotool windowactivate --sync "$main_window"
-xdotool key --clearmodifiers alt+c
+wait_until 10 has_icon || fail "the main window has no icon"
+open_turtle_window
+draw_square
+end_program
 expect_exit 0
 echo "PASS: the installed program shows Form1 with an icon and draws the square"
 EOF
-LIB="$here/../tests/e2e/lib.sh" "$here/with-x.sh" bash "$work/on-screen.sh" "$work/turtle-in-root"
+DRIVER="$here/../tests/e2e/driver.sh" "$here/with-x.sh" bash "$work/on-screen.sh" "$work/turtle-in-root"

@@ -3,7 +3,8 @@
 #  1. a release build with warnings as errors: the offscreen Qt tests, the random-click soak
 #     and the end-to-end tests, which start their own X server and window manager;
 #  2. the offscreen tests again under AddressSanitizer, LeakSanitizer and UBSan;
-#  3. the turtle module's fuzz target for a bounded time (FUZZ_SECONDS, default 60).
+#  3. both fuzz targets for a bounded time: the turtle's arithmetic for FUZZ_SECONDS (default
+#     60), the turtle module with its windows for a third of that.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test

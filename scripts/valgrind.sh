@@ -16,21 +16,21 @@ trap 'rm -rf "$logs"' EXIT
 # One log per process: whatever the program forks writes its own.
 export VALGRIND_LOG="$logs/vg.%p.log"
 
+# Under valgrind everything is some fifty times slower: the deadlines are long, and what the
+# program is waited for is what it shows, not a guess at how long that takes.
 scripts/with-x.sh bash -c '
-    source tests/e2e/lib.sh "$1"
+    source tests/e2e/driver.sh "$1"
     valgrind --log-file="$VALGRIND_LOG" --leak-check=full --show-leak-kinds=definite \
         --track-origins=yes --num-callers=30 "$program" &
     app_pid=$!
-    main_window=$(timeout 120 xdotool search --sync --onlyvisible --name "^Form1$" | head -1)
-    click_at "$main_window" 173 78
-    turtle=$(timeout 120 xdotool search --sync --onlyvisible --name "^turtlegraphik$" | head -1)
-    sleep 5
-    click_at "$turtle" 120 19
-    sleep 3
-    xdotool windowactivate --sync "$main_window"
-    xdotool key --clearmodifiers alt+c
-    for _ in $(seq 600); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    wait "$app_pid"
+    main_window=$(find_window "^Form1$" 120)
+    click_button "$main_window" starten
+    turtle=$(find_window "^turtlegraphik$" 120)
+    wait_until 120 turtle_maximized_and_white || fail "no turtle window: $(cat "$shots/why")"
+    click_button "$turtle" Zeichne
+    wait_until 120 square_shown || fail "no square: $(cat "$shots/why")"
+    end_program
+    expect_exit 0 120
 ' valgrind "$program"
 
 grep -hE "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost" "$logs"/vg.*.log

@@ -27,12 +27,17 @@ unset WITH_WESTON_IN_X
 
 runtime="$(mktemp -d)" # mode 700, as a session's runtime folder must be
 weston_pid=""
+# Unconditional: weston dying of the TERM returns 143 from wait, which must not cut the
+# cleanup short under set -e.
 cleanup() {
     local status=$?
-    [ "$status" -ne 0 ] && cat "$runtime/weston.log" >&2
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    [ "$status" -eq 0 ] || cat "$runtime/weston.log" >&2 || true
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
     rm -rf "$runtime"
-    return "$status"
+    exit "$status"
 }
 trap cleanup EXIT
 

@@ -12,15 +12,24 @@ workdir="$(mktemp -d)"
 xvfb_pid=""
 wm_pid=""
 
+# Ends a child, whatever it ends with: one that dies of the TERM returns 143 from wait,
+# which must not cut the cleanup short under set -e.
+stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 cleanup() {
     local status=$?
     if [ "$status" -ne 0 ] && [ -n "$wm_pid" ]; then
         kill -0 "$wm_pid" 2>/dev/null || echo "openbox is not running" >&2
-        cat "$workdir/openbox.log" >&2
+        cat "$workdir/openbox.log" >&2 || true
     fi
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop "$wm_pid"
+    stop "$xvfb_pid"
     rm -rf "$workdir"
+    exit "$status"
 }
 trap cleanup EXIT
 
@@ -57,8 +66,7 @@ if [ "${WITH_WM:-1}" != 0 ]; then
     for attempt in 1 2 3; do
         start_window_manager && break
         [ "$attempt" -eq 3 ] && { echo "openbox did not start" >&2; exit 1; }
-        kill "$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
+        stop "$wm_pid"
     done
 fi
 

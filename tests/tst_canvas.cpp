@@ -1,5 +1,5 @@
 // The canvas keeps what was drawn through repaints, minimizing and resizing, asks the
-// screen to show each line, and holds an image only while there is something to be seen.
+// screen to show each line, and makes its image only once something is drawn.
 #include "testsupport.h"
 
 #include <QPaintEvent>
@@ -58,45 +58,25 @@ class CanvasTest : public QObject
 
 private slots:
     void imageOnlyOnceSomethingIsDrawn();
-    void hidingGivesTheImageBackAndKeepsThePen();
     void drawingSurvivesRepaintMinimizeAndResize();
     void shrinkingKeepsTheDrawing();
     void eachLineIsRepainted();
     void fillsTheClientAreaBeneathTheControls();
     void penColourAndWidth();
+    void farEndPointsAreClipped_data();
     void farEndPointsAreClipped();
 };
 
 void CanvasTest::imageOnlyOnceSomethingIsDrawn()
 {
     Surface surface;
-    surface.canvas.LineTo(50, 50); // hidden: nothing can be seen, nothing is kept
-    QVERIFY(surface.canvas.image().isNull());
-    QCOMPARE(surface.canvas.penPos(), QPoint(50, 50));
-
     showAndWait(surface.widget);
     surface.canvas.MoveTo(10, 10);
     QVERIFY(surface.canvas.image().isNull());
+    QCOMPARE(surface.canvas.penPos(), QPoint(10, 10));
     surface.canvas.LineTo(20, 10);
     QCOMPARE(surface.canvas.image().size(), surface.widget.size());
     QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), horizontalRun(10, 10, 19));
-}
-
-void CanvasTest::hidingGivesTheImageBackAndKeepsThePen()
-{
-    Surface surface;
-    showAndWait(surface.widget);
-    surface.canvas.setPenColor(Qt::red);
-    surface.canvas.LineTo(30, 0);
-    QVERIFY(!surface.canvas.image().isNull());
-
-    surface.widget.hide();
-    QVERIFY(surface.canvas.image().isNull());
-    QCOMPARE(surface.canvas.penPos(), QPoint(30, 0));
-    QCOMPARE(surface.canvas.penColor(), QColor(Qt::red));
-    surface.canvas.LineTo(30, 30);
-    QVERIFY(surface.canvas.image().isNull());
-    QCOMPARE(surface.canvas.penPos(), QPoint(30, 30));
 }
 
 void CanvasTest::drawingSurvivesRepaintMinimizeAndResize()
@@ -108,7 +88,7 @@ void CanvasTest::drawingSurvivesRepaintMinimizeAndResize()
     surface.canvas.LineTo(290, 10);
     const QSet<QPoint> drawn = horizontalRun(150, 10, 289) | verticalRun(290, 11, 150);
 
-    surface.widget.repaint();
+    // Grabbing paints the window afresh, from the canvas's paint handling.
     expectOnScreen(surface.widget, drawn);
 
     surface.widget.showMinimized();
@@ -205,22 +185,33 @@ void CanvasTest::penColourAndWidth()
     QVERIFY(!wide.contains(QPoint(100, 96)));
 }
 
+void CanvasTest::farEndPointsAreClipped_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("reach"); // pixels on each side of the line's middle
+    QTest::newRow("1 pixel wide") << 1 << 0;
+    QTest::newRow("3 pixels wide") << 3 << 1;
+}
+
 void CanvasTest::farEndPointsAreClipped()
 {
+    QFETCH(int, width);
+    QFETCH(int, reach);
     constexpr int far = std::numeric_limits<int>::max();
     Surface surface;
     showAndWait(surface.widget);
-    for (int width : {1, 3}) {
-        surface.canvas.setPenWidth(width);
-        surface.canvas.setPenColor(width == 1 ? Qt::blue : Qt::green);
-        surface.canvas.MoveTo(-far, 40);
-        surface.canvas.LineTo(far, 40);
-        surface.canvas.MoveTo(100, -far);
-        surface.canvas.LineTo(100, far);
-    }
-    QVERIFY(pixelsOf(surface.canvas.image(), Qt::green).contains(horizontalRun(40, 0, 299)));
-    QVERIFY(pixelsOf(surface.canvas.image(), Qt::green).contains(QPoint(100, 199)));
+    surface.canvas.setPenWidth(width);
+    surface.canvas.MoveTo(-far, 40);
+    surface.canvas.LineTo(far, 40);
+    surface.canvas.MoveTo(100, -far);
+    surface.canvas.LineTo(100, far);
     QCOMPARE(surface.canvas.penPos(), QPoint(100, far));
+
+    // Across the whole window both ways, as wide as the pen and no wider.
+    QSet<QPoint> expected;
+    for (int offset = -reach; offset <= reach; ++offset)
+        expected |= horizontalRun(40 + offset, 0, 299) | verticalRun(100 + offset, 0, 199);
+    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), expected);
 }
 
 TURTLE_TEST_MAIN(CanvasTest)

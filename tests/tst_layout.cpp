@@ -4,10 +4,13 @@
 #include "testsupport.h"
 #include "unit1.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFontInfo>
 #include <QFrame>
 #include <QPushButton>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 namespace {
 struct StoredLayout
@@ -47,6 +50,8 @@ private slots:
     void tabOrder();
     void turtleWindowLook();
     void closeButtonIsStock();
+    void closeButtonClosesOnlyWithNoneOrClose_data();
+    void closeButtonClosesOnlyWithNoneOrClose();
     void iconHasSixSizes();
 
 private:
@@ -116,11 +121,29 @@ void LayoutTest::elements()
 
 void LayoutTest::windowsStartAtTheirLayoutPlace()
 {
-    // Only "starten" shows a turtle window; the main window waits for the event loop.
+    // Neither shows itself: the event loop shows the main window, "starten" a turtle window.
     QVERIFY(!m_form->isVisible());
     QVERIFY(!m_turtle->isVisible());
-    QVERIFY(m_turtle->windowState() & Qt::WindowMaximized);
-    QVERIFY(!(m_form->windowState() & Qt::WindowMaximized));
+
+    // Where the main window fits, it is shown at its layout place and size.
+    auto *form = Application::instance()->createForm<TForm1>();
+    const QRect available = form->screen()->availableGeometry();
+    QVERIFY(available.contains(QRect(234, 141, 402 + 20, 305 + 40)));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // The place is the frame's, as the window system puts frames.
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(234, 141));
+    QCOMPARE(form->size(), QSize(402, 305));
+    QVERIFY(!form->isMaximized());
+
+    // A turtle window is shown maximized, over the whole available area.
+    auto *turtle = Application::instance()->createForm<Tturtlegraphik>();
+    turtle->show();
+    QVERIFY(QTest::qWaitForWindowExposed(turtle));
+    QVERIFY(turtle->isMaximized());
+    QTRY_COMPARE(turtle->frameGeometry(), available);
+    form->close();
+    turtle->close();
 }
 
 void LayoutTest::tabOrder()
@@ -155,12 +178,54 @@ void LayoutTest::turtleWindowLook()
     m_turtle->hide();
 }
 
+// The class gives every Close button the close result too, so the window's own setting is
+// read from its stored layout.
 void LayoutTest::closeButtonIsStock()
 {
+    QFile layout(QStringLiteral(TURTLE_SOURCE_DIR "/src/unit1.ui"));
+    QVERIFY(layout.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&layout);
+    QString widget, property, stored;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement())
+            continue;
+        if (xml.name() == u"widget")
+            widget = xml.attributes().value("name").toString();
+        else if (xml.name() == u"property")
+            property = xml.attributes().value("name").toString();
+        else if (xml.name() == u"number" && widget == u"BitBtn1" && property == u"modalResult")
+            stored = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(stored, QString::number(int(CloseButton::Close)));
+
     CloseButton *close = m_form->BitBtn1;
     QCOMPARE(close->modalResult(), int(CloseButton::Close));
     QVERIFY(!close->icon().isNull());
     QCOMPARE(close->text(), QStringLiteral("&Close"));
+}
+
+void LayoutTest::closeButtonClosesOnlyWithNoneOrClose_data()
+{
+    QTest::addColumn<int>("modalResult");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("none") << int(CloseButton::None) << true;
+    QTest::newRow("close") << int(CloseButton::Close) << true;
+    QTest::newRow("ok") << 1 << false;
+    QTest::newRow("cancel") << 2 << false;
+}
+
+void LayoutTest::closeButtonClosesOnlyWithNoneOrClose()
+{
+    QFETCH(int, modalResult);
+    QFETCH(bool, closes);
+    QWidget window;
+    auto *close = new CloseButton(&window);
+    close->setModalResult(modalResult);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(window.isVisible(), !closes);
 }
 
 void LayoutTest::iconHasSixSizes()
@@ -168,11 +233,17 @@ void LayoutTest::iconHasSixSizes()
     // The icon comes with the running program, just after its main window.
     QList<QSize> sizes;
     QImage largest;
-    QTimer::singleShot(20, [&] {
+    // Waited for, not guessed: the icon arrives once the main window has painted.
+    QTimer poll;
+    const QDeadlineTimer deadline(5000);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (m_form->windowIcon().availableSizes().isEmpty() && !deadline.hasExpired())
+            return;
         sizes = m_form->windowIcon().availableSizes();
         largest = m_turtle->windowIcon().pixmap(256).toImage();
         m_form->close();
     });
+    poll.start(1);
     QCOMPARE(Application::instance()->run(), 0);
     for (int side : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));

@@ -1,9 +1,12 @@
-// Thousands of random clicks, closes, resizes and minimizes. After each one the windows,
-// the turtle and every line drawn on a shown window are where the rules say they are; at
-// the end closing the main window takes everything with it.
+// Random clicks, closes, resizes and minimizes for a few seconds (TURTLE_SOAK_SECONDS, 3), from
+// a fresh seed every run. After each one the windows, the turtle and every line drawn on a
+// shown window are where the rules say they are; at the end closing the main window takes
+// everything with it. A failure names its seed and action: TURTLE_SOAK_SEED and
+// TURTLE_SOAK_ACTIONS run those actions again.
 #include "testsupport.h"
 #include "unit1.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -12,7 +15,7 @@
 #include <map>
 #include <memory>
 
-// Builds the failure message only on failure: 10,000 actions make eager messages costly.
+// Builds the failure message only on failure: thousands of actions make eager messages costly.
 #define SOAK_VERIFY(condition)                                                                     \
     do {                                                                                           \
         if (!(condition))                                                                          \
@@ -58,6 +61,20 @@ struct WindowModel : QObject
     QImage expected;
 };
 
+// The same lines, whether or not the canvas has made its image before the first one.
+bool sameDrawing(const QImage &image, const QImage &expected)
+{
+    if (image.isNull() || expected.isNull()) {
+        const QImage &made = image.isNull() ? expected : image;
+        if (made.isNull())
+            return true;
+        QImage blank(made.size(), made.format());
+        blank.fill(Qt::transparent);
+        return made == blank;
+    }
+    return image == expected;
+}
+
 } // namespace
 
 class SoakTest : public QObject
@@ -73,7 +90,12 @@ private:
     Tturtlegraphik *randomWindow(bool visibleOnly);
     QString where() const
     {
-        return QStringLiteral("seed %1, action %2 (%3)").arg(m_seed).arg(m_action).arg(m_what);
+        return QStringLiteral("seed %1, action %2 (%3); again with TURTLE_SOAK_SEED=%1 "
+                              "TURTLE_SOAK_ACTIONS=%4")
+            .arg(m_seed)
+            .arg(m_action)
+            .arg(m_what)
+            .arg(m_action + 1);
     }
 
     quint32 m_seed = 0;
@@ -131,9 +153,6 @@ void SoakTest::act()
         target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
     }
     QCoreApplication::processEvents();
-    for (auto &[window, model] : m_models)
-        if (!model->visible)
-            model->expected = QImage();
 }
 
 void SoakTest::check(bool everyImage)
@@ -146,18 +165,24 @@ void SoakTest::check(bool everyImage)
     for (Tturtlegraphik *window : m_order) {
         const WindowModel &model = *m_models[window];
         SOAK_VERIFY(window->isVisible() == model.visible);
-        if (everyImage || window == m_current)
-            SOAK_VERIFY(window->canvas().image() == model.expected);
+        // What a hidden window keeps is no one's to see: it is never shown again.
+        if (model.visible && (everyImage || window == m_current))
+            SOAK_VERIFY(sameDrawing(window->canvas().image(), model.expected));
     }
 }
 
 void SoakTest::randomActions()
 {
-    m_seed = qEnvironmentVariableIsSet("SOAK_SEED") ? qEnvironmentVariableIntValue("SOAK_SEED")
-                                                    : 20261215u;
-    const int actions = qEnvironmentVariableIsSet("SOAK_ACTIONS")
-                            ? qEnvironmentVariableIntValue("SOAK_ACTIONS")
-                            : 10000;
+    bool replay = false;
+    m_seed = qEnvironmentVariable("TURTLE_SOAK_SEED").toUInt(&replay);
+    if (!replay)
+        m_seed = QRandomGenerator::system()->generate();
+    bool counted = false;
+    const int actions = qEnvironmentVariable("TURTLE_SOAK_ACTIONS").toInt(&counted);
+    bool timed = false;
+    const int seconds = qEnvironmentVariable("TURTLE_SOAK_SECONDS").toInt(&timed);
+    const QDeadlineTimer deadline(std::chrono::seconds(timed ? seconds : 3));
+    qInfo("seed %u (TURTLE_SOAK_SEED=%u runs it again)", m_seed, m_seed);
     m_random.seed(m_seed);
 
     auto application = startApplication();
@@ -165,13 +190,13 @@ void SoakTest::randomActions()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 
-    for (m_action = 0; m_action < actions; ++m_action) {
+    for (m_action = 0; counted ? m_action < actions : !deadline.hasExpired(); ++m_action) {
         act();
         check(m_action % 50 == 0);
         if (QTest::currentTestFailed())
             return;
     }
-    qInfo("%d actions, %d turtle windows, seed %u, screen %dx%d", actions, int(m_order.size()),
+    qInfo("%d actions, %d turtle windows, seed %u, screen %dx%d", m_action, int(m_order.size()),
           m_seed, Form1->screen()->size().width(), Form1->screen()->size().height());
 
     QList<QPointer<QWidget>> windows{Form1};

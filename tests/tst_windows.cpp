@@ -4,8 +4,9 @@
 #include "testsupport.h"
 #include "unit1.h"
 
+#include <QHash>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
 
@@ -21,8 +22,10 @@ private slots:
     void eachStartenOpensOneMoreWindow();
     void turtleendeHidesTheCurrentWindowFromAnyWindow();
     void closeBoxHidesOnlyItsTurtleWindow();
-    void returnAndEnterPressTheFocusedButton_data();
-    void returnAndEnterPressTheFocusedButton();
+    void aHiddenTurtleWindowKeepsNoImage_data();
+    void aHiddenTurtleWindowKeepsNoImage();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void focusShowsBeforeTheFirstTab();
     void closingTheMainWindowEndsTheLoop_data();
     void closingTheMainWindowEndsTheLoop();
@@ -134,34 +137,98 @@ void WindowsTest::closeBoxHidesOnlyItsTurtleWindow()
     QVERIFY(Form1->isVisible());
 }
 
-void WindowsTest::returnAndEnterPressTheFocusedButton_data()
+// A hidden turtle window is never shown again: it gives its drawing's image back when it is
+// hidden, and what is drawn on it later makes none. The turtle on it stays where it was.
+void WindowsTest::aHiddenTurtleWindowKeepsNoImage_data()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("key");
-    for (const char *button : {"Button1", "BitBtn1", "turtleende", "Zeichne"}) {
-        QTest::addRow("%s, Return", button) << QString::fromLatin1(button) << int(Qt::Key_Return);
-        QTest::addRow("%s, Enter", button) << QString::fromLatin1(button) << int(Qt::Key_Enter);
-        QTest::addRow("%s, Space", button) << QString::fromLatin1(button) << int(Qt::Key_Space);
-    }
+    QTest::addColumn<std::function<void(Tturtlegraphik *)>>("hide");
+    QTest::newRow("turtleende") << std::function<void(Tturtlegraphik *)>(
+        [](Tturtlegraphik *window) { QTest::mouseClick(window->turtleende, Qt::LeftButton); });
+    QTest::newRow("close box") << std::function<void(Tturtlegraphik *)>(
+        [](Tturtlegraphik *window) { window->windowHandle()->close(); });
 }
 
-void WindowsTest::returnAndEnterPressTheFocusedButton()
+void WindowsTest::aHiddenTurtleWindowKeepsNoImage()
 {
+    QFETCH(std::function<void(Tturtlegraphik *)>, hide);
+    pressStarten();
+    Tturtlegraphik *older = turtlegraphik;
+    pressStarten();
+    Tturtlegraphik *window = turtlegraphik;
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->Zeichne, Qt::LeftButton);
+    QCOMPARE(pixelsOf(window->canvas().image(), Qt::black), visibleSquareFromHome());
+
+    hide(window);
+    QVERIFY(!window->isVisible());
+    QVERIFY(window->canvas().image().isNull());
+    QCOMPARE(window->canvas().penPos(), QPoint(232, 150));
+    QCOMPARE(window->canvas().penColor(), QColor(Qt::black));
+
+    // Drawn on from another window's button: the turtle moves, nothing is kept or shown.
+    forwd(100);
+    QTest::mouseClick(older->Zeichne, Qt::LeftButton);
+    QCOMPARE(window->canvas().penPos(), QPoint(332, 150));
+    QVERIFY(window->canvas().image().isNull());
+    QVERIFY(!window->isVisible());
+    QVERIFY(pixelsOf(older->canvas().image(), Qt::black).isEmpty());
+}
+
+void WindowsTest::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<bool>("inTurtleWindow");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    // From the first control of the tab order, Tab by Tab.
+    const struct
+    {
+        bool inTurtleWindow;
+        int tabs;
+        const char *button;
+    } buttons[] = {{false, 0, "Button1"},   {false, 1, "BitBtn1"}, {false, 2, "Button1"},
+                   {true, 0, "turtleende"}, {true, 1, "Zeichne"},  {true, 2, "turtleende"}};
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+    } keys[] = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto &button : buttons)
+        for (const auto &key : keys)
+            QTest::addRow("%s after %d Tab, %s", button.button, button.tabs, key.name)
+                << button.inTurtleWindow << button.tabs << QString::fromLatin1(button.button)
+                << int(key.key);
+}
+
+void WindowsTest::keysPressTheFocusedButton()
+{
+    QFETCH(bool, inTurtleWindow);
+    QFETCH(int, tabs);
     QFETCH(QString, button);
     QFETCH(int, key);
-    // Close, pressed in an earlier row, hid the main window; no event loop ran to end.
+    // Each row from scratch: the main window shown again (Close hides it) with the focus on
+    // its first control, and a fresh turtle window, which has the keyboard.
     Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Form1->Button1->setFocus(Qt::OtherFocusReason);
     pressStarten();
-    QWidget *window = button.startsWith("B") ? static_cast<QWidget *>(Form1) : turtlegraphik;
-    auto *pushButton = window->findChild<QPushButton *>(button);
-    QVERIFY(pushButton);
-    QSignalSpy clicks(pushButton, &QPushButton::clicked);
+    QWidget *window = inTurtleWindow ? static_cast<QWidget *>(turtlegraphik) : Form1;
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    pushButton->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(pushButton, Qt::Key(key));
-    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(QApplication::focusWidget(),
+             inTurtleWindow ? static_cast<QWidget *>(turtlegraphik->turtleende) : Form1->Button1);
+
+    // The keys go to the window, as the window system sends them: the focus picks the button.
+    for (int tab = 0; tab < tabs; ++tab)
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    auto *pushButton = window->findChild<QPushButton *>(button);
+    QVERIFY(pushButton);
+    QCOMPARE(QApplication::focusWidget(), pushButton);
+    QHash<QPushButton *, int> clicks;
+    QObject listening;
+    for (QPushButton *any : window->findChildren<QPushButton *>())
+        connect(any, &QPushButton::clicked, &listening, [&clicks, any] { ++clicks[any]; });
+    QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    QCOMPARE(clicks, (QHash<QPushButton *, int>{{pushButton, 1}}));
 }
 
 void WindowsTest::focusShowsBeforeTheFirstTab()
@@ -171,14 +238,14 @@ void WindowsTest::focusShowsBeforeTheFirstTab()
     pressStarten();
     Tturtlegraphik *window = turtlegraphik;
     QVERIFY(QTest::qWaitForWindowActive(window));
-    // The first control of the tab order has the focus, and it is drawn so.
+    // The first control of the tab order has the focus, and the state every style paints a
+    // control from says so for keyboard users too: styles that mark focus only after a Tab
+    // read the keyboard flag.
     QCOMPARE(QApplication::focusWidget(), window->turtleende);
-    // Styles that mark focus only for keyboard users read this; Fusion marks it anyway.
-    QVERIFY(window->testAttribute(Qt::WA_KeyboardFocusChange));
-    const QImage focused = window->turtleende->grab().toImage();
-    window->Zeichne->setFocus(Qt::OtherFocusReason);
-    const QImage unfocused = window->turtleende->grab().toImage();
-    QVERIFY(focused != unfocused);
+    QStyleOption option;
+    option.initFrom(window->turtleende);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
 }
 
 void WindowsTest::closingTheMainWindowEndsTheLoop_data()

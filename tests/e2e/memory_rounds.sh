@@ -4,15 +4,22 @@
 # native window. The first rounds fill caches that every later window shares, so only the
 # rounds after them count.
 #   scripts/with-x.sh tests/e2e/memory_rounds.sh PROGRAM   (XVFB_GEOMETRY=1920x1080x24)
-set -euo pipefail
+source "$(dirname "$0")/driver.sh"
 rounds=30
 from=5
 budget_kib=64
 
-report=$("$(dirname "$0")/../../bench/user_rounds.sh" "$1" "$rounds" "$from")
-echo "$report"
-kept=$(sed -n 's/.*kept per round after round [0-9]*: \([-0-9.]*\) KiB$/\1/p' <<<"$report")
-[ -n "$kept" ] || { echo "FAIL: no figure in the report" >&2; exit 1; }
+start_program
+for round in $(seq "$rounds"); do
+    user_round
+    [ "$round" -ne "$from" ] || before=$(resident_kib)
+done
+after=$(resident_kib)
+end_program
+expect_exit 0
+
+kept=$(awk -v a="$after" -v b="$before" -v n=$((rounds - from)) 'BEGIN { printf "%.1f", (a - b) / n }')
+echo "VmRSS after round $from: $before KiB, after round $rounds: $after KiB"
 awk -v kept="$kept" -v budget="$budget_kib" 'BEGIN { exit !(kept <= budget) }' ||
-    { echo "FAIL: each round keeps $kept KiB, more than $budget_kib KiB" >&2; exit 1; }
+    fail "each round keeps $kept KiB, more than $budget_kib KiB"
 echo "PASS: each round keeps $kept KiB"

@@ -6,25 +6,18 @@
 #   scripts/with-x.sh tests/e2e/scaled.sh PROGRAM [FOLDER]
 # wants a screen of about 2560x2048 (XVFB_GEOMETRY); FOLDER, if given, receives pictures of
 # the turtle window's top left, scaled-<s>x.png.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/driver.sh"
 keep="${2:-}"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 [ "$screen_width" -ge 2048 ] && [ "$screen_height" -ge 1536 ] ||
     fail "the screen is ${screen_width}x$screen_height; run with XVFB_GEOMETRY=2560x2048x24"
 
-scale=1
-# A logical coordinate or length in device pixels, to the nearest one: for scales of 1 and
-# more that pixel's centre lies inside the logical pixel.
-px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }
-
 # The top left 600x400 logical pixels of the turtle window's client area: the rest of the
 # screen would only cost time.
 client_shot() {
-    local picture="$shots/$1.png"
     client_area "$turtle"
-    import -window root -crop "$(px 600)x$(px 400)+$client_x+$client_y" +repage "$picture"
-    echo "$picture"
+    shot "$1" "$(px 600)x$(px 400)+$client_x+$client_y"
 }
 
 # Counts the pixels of a rectangle that are neither pure black nor pure white.
@@ -40,14 +33,6 @@ caption_area() {
     Zeichne) echo "$(px 83) $(px 10) $(px 74) $(px 19)" ;;
     turtleende) echo "$(px 9) $(px 10) $(px 59) $(px 19)" ;;
     esac
-}
-
-# Prints "width height" of the box around a caption's dark pixels.
-ink_box() {
-    local x y w h
-    read -r x y w h < <(caption_area "$2")
-    convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -threshold 50% \
-        -bordercolor white -border 1 -format '%@' info: | awk -F'[x+]' '{ print $1, $2 }'
 }
 
 # Counts a caption's pixels between black and the light background: the bitmap face has
@@ -70,36 +55,19 @@ open_and_draw() {
         xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:"$'\t'"${setting#*=}"
         start_program
         ;;
-    *)
-        export "${setting?}"
-        start_program
-        unset "${setting%%=*}"
-        ;;
+    *) start_program "$setting" ;;
     esac
-    click_at "$main_window" "$(px 173)" "$(px 78)" # "starten"
-    turtle=$(wait_for_window '^turtlegraphik$')
-    wait_maximized "$turtle"
-    click_at "$turtle" "$(px 120)" "$(px 19)" # "Zeichne"
-}
-
-close_program() {
-    xdotool windowactivate --sync "$main_window"
-    xdotool key --clearmodifiers alt+c
-    expect_exit 0
+    click_button "$main_window" starten
+    turtle=$(find_window '^turtlegraphik$')
+    wait_until 10 turtle_maximized || fail "at ${scale}x: $(cat "$shots/why")"
+    click_button "$turtle" Zeichne
 }
 
 # At a whole scale k every logical pixel is k x k device pixels, so the neighbourhood of the
-# square (8 logical pixels beyond its edges) is known to the pixel: the three visible edges
-# black, everything else there white.
+# square is known to the pixel.
 square_exact() {
-    local picture="$1" k="$scale" expected="$shots/expected-${scale}x.png" differ
-    convert -size $((218 * k))x$((159 * k)) xc:white -fill black \
-        -draw "rectangle $((8 * k)),$((150 * k)) $((209 * k - 1)),$((151 * k - 1))" \
-        -draw "rectangle $((8 * k)),0 $((9 * k - 1)),$((151 * k - 1))" \
-        -draw "rectangle $((208 * k)),0 $((209 * k - 1)),$((151 * k - 1))" "$expected"
-    differ=$(convert "$picture" -crop "$((218 * k))x$((159 * k))+$((224 * k))+0" +repage miff:- |
-        compare -metric AE "$expected" miff:- null: 2>&1 || true)
-    [ "$differ" = 0 ] || { echo "$differ pixels differ from $expected at ${scale}x" >&2; return 1; }
+    pixels_hold "$1" < <(square_table 0 0 "$scale") ||
+        { echo "at ${scale}x: $(cat "$shots/why")" >&2; return 1; }
 }
 
 # At any scale: the bottom left corner's pixel is black, and nothing near the square is
@@ -107,16 +75,24 @@ square_exact() {
 square_sharp() {
     local picture="$1" x0 x1 y1
     x0=$(px 224) x1=$(px 441) y1=$(px 159)
-    [ "$(count_other_than "$picture" '#000000' "$(px 232)" "$(px 150)" 1 1)" -eq 0 ] ||
+    pixels_hold "$picture" <<<"all #000000 $(px 232) $(px 150) 1 1 the bottom left corner" ||
         { echo "no black at the square's bottom left corner at ${scale}x" >&2; return 1; }
     [ "$(count_grey "$picture" "$x0" 0 $((x1 - x0)) "$y1")" -eq 0 ] ||
         { echo "grey pixels near the square at ${scale}x" >&2; return 1; }
 }
 
-# Sets the ink boxes of the two captions.
+# Sets the ink boxes (width, height) of the two captions' dark pixels, read in one go.
 captions() {
-    read -r zeichne_w zeichne_h < <(ink_box "$1" Zeichne)
-    read -r ende_w ende_h < <(ink_box "$1" turtleende)
+    local caption x y w h boxes=()
+    local args=()
+    for caption in Zeichne turtleende; do
+        read -r x y w h < <(caption_area "$caption")
+        args+=('(' +clone -crop "${w}x${h}+${x}+${y}" +repage -colorspace gray -threshold 50%
+            -bordercolor white -border 1 -format '%@\n' -write info:- +delete ')')
+    done
+    mapfile -t boxes < <(convert "$1" "${args[@]}" null: | awk -F'[x+]' '{ print $1, $2 }')
+    read -r zeichne_w zeichne_h <<<"${boxes[0]:-0 0}"
+    read -r ende_w ende_h <<<"${boxes[1]:-0 0}"
 }
 
 # A measured length against scale times its length at scale 1, give or take DEVICE pixels,
@@ -147,12 +123,12 @@ captions_scaled() {
 drawn_picture=""
 square_drawn() {
     drawn_picture=$(client_shot "$1")
-    [ "$(count_other_than "$drawn_picture" '#000000' "$(px 232)" "$(px 150)" 1 1)" -eq 0 ]
+    pixels_hold "$drawn_picture" <<<"all #000000 $(px 232) $(px 150) 1 1 the bottom left corner"
 }
 
 check_pass() {
     local square_check="$1" name="scale-$scale"
-    eventually square_drawn "$name" || fail "no square at ${scale}x"
+    wait_until 10 square_drawn "$name" || fail "no square at ${scale}x"
     "$square_check" "$drawn_picture" || fail "the square at ${scale}x"
     if [ "$scale" = 1 ]; then
         captions "$drawn_picture"
@@ -165,7 +141,7 @@ check_pass() {
     else
         captions_scaled "$drawn_picture" || fail "the captions at ${scale}x"
     fi
-    [ -z "$keep" ] || cp "$drawn_picture" "$keep/scaled-${scale}x.png"
+    [ -z "$keep" ] || convert "$drawn_picture" "$keep/scaled-${scale}x.png"
 }
 
 # Scale 1 first: it is exact to the pixel, and the captions' size there is the reference.
@@ -182,6 +158,7 @@ for pass in QT_SCALE_FACTOR=1:1:square_exact QT_SCALE_FACTOR=2:2:square_exact \
     else
         check_pass "$square_check"
     fi
-    close_program
+    end_program
+    expect_exit 0
 done
 echo "PASS: scaled"

@@ -12,7 +12,7 @@ if [ -z "${SCREEN_READER_SESSION_BUS:-}" ]; then
     SCREEN_READER_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/driver.sh"
 
 bus_pid=""
 # Kept with the screenshots when the test fails.

@@ -3,7 +3,7 @@
 # area; where it does not, it moves no further than needed, its top-left corner first, so
 # that "starten" can be reached. Run it on several screens (XVFB_GEOMETRY).
 #   tests/e2e/tiny_screen.sh PROGRAM
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/driver.sh"
 
 start_program
 
@@ -18,7 +18,7 @@ frame_extents() {
         grep -oE '[0-9]+' | tr '\n' ' ')
     [ -n "${bottom:-}" ]
 }
-eventually frame_extents || fail "Form1 got no frame"
+wait_until 10 frame_extents || fail "Form1 got no frame"
 client_area "$main_window"
 frame_width=$((left + client_width + right))
 frame_height=$((top + client_height + bottom))
@@ -39,7 +39,7 @@ asks_for_place() {
         sed -nE 's/.*(user|program) specified location: (-?[0-9]+), (-?[0-9]+).*/\2 \3/p')
     [ "${asked_x:-none},${asked_y:-none}" = "$want_x,$want_y" ]
 }
-eventually asks_for_place ||
+wait_until 10 asks_for_place ||
     fail "Form1 asks for (${asked_x:-none},${asked_y:-none}), expected ($want_x,$want_y) for a $where"
 
 # ... and where openbox puts it: the frame's top-left corner at the asked place.
@@ -47,7 +47,7 @@ frame_at_place() {
     client_area "$main_window"
     [ $((client_x - left)),$((client_y - top)) = "$want_x,$want_y" ]
 }
-eventually frame_at_place ||
+wait_until 10 frame_at_place ||
     fail "Form1's frame is at ($((client_x - left)),$((client_y - top))), expected ($want_x,$want_y) for a $where"
 
 # "starten", all of it, must lie in the area.
@@ -57,9 +57,8 @@ button_x=$((client_x + 103)) button_y=$((client_y + 58))
     [ $((button_y + 40)) -le $((area_y + area_height)) ] ||
     fail "\"starten\" at ($button_x,$button_y) 141x40 is not within the ${area_width}x${area_height} area"
 
-click_at "$main_window" 173 78
-wait_for_window '^turtlegraphik$' >/dev/null
-xdotool windowactivate --sync "$main_window"
-xdotool key --clearmodifiers alt+c
+click_button "$main_window" starten
+find_window '^turtlegraphik$' >/dev/null
+end_program
 expect_exit 0
 echo "PASS: main window at ($want_x,$want_y) for a $where"

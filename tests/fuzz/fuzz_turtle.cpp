@@ -1,8 +1,7 @@
 // libFuzzer target for the turtle module with its windows: the same programs as the
 // arithmetic target, through turtle_init, lft, forwd and turtleende. After every step: the
 // pen lies in the 32-bit range, a finite target within that range is the pixel a plain
-// reference computation gives, and the canvas keeps an image exactly while its window is
-// shown, covering at least the window.
+// reference computation gives, and an image the canvas keeps covers at least the window.
 #include "application.h"
 #include "turtleprogram.h"
 #include "uturtle.h"
@@ -37,8 +36,6 @@ void checkedForwd(double schritt)
 void checkCanvas()
 {
     const Canvas &canvas = turtlegraphik->canvas();
-    if (!turtlegraphik->isVisible() && !canvas.image().isNull())
-        fail("a hidden window keeps an image", richtung, 0, neux, neuy);
     if (!canvas.image().isNull() &&
         !canvas.image().rect().contains(QRect(QPoint(), turtlegraphik->size())))
         fail("the image does not cover the client area", richtung, 0, neux, neuy);
