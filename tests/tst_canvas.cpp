@@ -17,8 +17,6 @@ struct Surface
         widget.setPalette(QPalette(Qt::white));
         widget.setAutoFillBackground(true);
         widget.resize(300, 200);
-        // The rule of a window that is never shown again once hidden.
-        canvas.setDiscardedWhileHidden(true);
     }
     Form widget;
     Canvas &canvas = widget.canvas();

@@ -3,7 +3,7 @@
 # the program starts, shows "Form1" and ends with status 0. A display that refuses says
 # why in one line; an empty DISPLAY is called empty.
 #   scripts/with-x.sh tests/e2e/display_faults.sh PROGRAM
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/driver.sh"
 
 work="$(mktemp -d)"
 proxy_pid="" refusing_pid=""
@@ -15,8 +15,8 @@ stop_helpers() {
     done
     rm -rf "$work"
 }
-trap 'status=$?; stop_helpers; exit $status' EXIT
-trap 'stop_helpers' INT TERM
+# The driver's own clean-up (the program, the pictures) runs after ours, with the status.
+trap 'status=$?; stop_helpers; (exit $status); finish' EXIT
 
 # The first display number from 1000 on whose TCP port nothing listens on.
 free_display() {
@@ -65,18 +65,12 @@ started=$SECONDS
 env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE DISPLAY="127.0.0.1:$slow" QT_XCB_NO_MITSHM=1 \
     "$program" 2>"$work/slow-stderr" &
 app_pid=$!
-main_window=""
-until [ -n "$main_window" ]; do
-    kill -0 "$app_pid" 2>/dev/null || fail "refused the slow display: $(cat "$work/slow-stderr")"
-    [ $((SECONDS - started)) -lt 90 ] || fail "no Form1 through the slow display in 90 s"
-    sleep 0.2
-    main_window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1) || true
-done
+main_window=$(find_window '^Form1$' 90) ||
+    fail "no Form1 through the slow display: $(cat "$work/slow-stderr")"
 echo "ok: Form1 through 100 ms of round trip after $((SECONDS - started)) s"
 # Ended as the window manager's close box ends it: a message that needs no focus.
 ended=$SECONDS
 wmctrl -i -c "$main_window"
-for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+expect_exit 0 30
 echo "ok: ended after $((SECONDS - ended)) s"
-expect_exit 0
 echo "PASS: display faults"
