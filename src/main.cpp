@@ -1,4 +1,5 @@
 #include "application.h"
+#include "messagelimit.h"
 #include "startupfaults.h"
 #include "unit1.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
     StartupFaults startupFaults(argc, argv);
     Application application(argc, argv);
     startupFaults.started();
+    passOnEachMessageOnce();
     Form1 = application.createForm<TForm1>();
     return application.run();
 }
