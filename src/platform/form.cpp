@@ -5,6 +5,7 @@
 #include "windowsystem.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
@@ -45,17 +46,31 @@ QColor Form::color() const
     return palette().color(QPalette::Window);
 }
 
+namespace {
+
+// Every window of one colour shares one palette object: the style keys the pictures it caches
+// of controls by palette, so the controls of every window after the first are drawn from the
+// cache. A new application palette (another colour scheme) makes new ones.
+QPalette windowPalette(const QColor &color)
+{
+    static QHash<QPair<qint64, QRgb>, QPalette> palettes;
+    const QPalette base = QApplication::palette();
+    const auto key = qMakePair(base.cacheKey(), color.rgba());
+    auto found = palettes.find(key);
+    if (found == palettes.end()) {
+        QPalette own = base;
+        own.setColor(QPalette::Window, color);
+        found = palettes.insert(key, own);
+    }
+    return *found;
+}
+
+} // namespace
+
 void Form::setColor(const QColor &color)
 {
-    // Every window of a class comes from the same layout, so the colour is the class's: one
-    // palette for the class, shared by its windows and their controls, lets the style paint
-    // the controls of every window after the first from its pixmap cache.
-    const char *className = metaObject()->className();
-    if (QApplication::palette(className).color(QPalette::Window) == color)
-        return;
-    QPalette classPalette = QApplication::palette();
-    classPalette.setColor(QPalette::Window, color);
-    QApplication::setPalette(classPalette, className);
+    if (this->color() != color || !testAttribute(Qt::WA_SetPalette))
+        setPalette(windowPalette(color));
 }
 
 Canvas &Form::canvas()

@@ -27,7 +27,7 @@ class Form : public QWidget
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
     // The state the window takes when it is first shown.
     Q_PROPERTY(bool maximized READ isMaximized WRITE setMaximized)
-    // The background colour of every window of the class.
+    // The window's background colour.
     Q_PROPERTY(QColor color READ color WRITE setColor)
 
 public:
