@@ -8,33 +8,31 @@ source "$(dirname "$0")/driver.sh"
 # The device pixel that holds a logical pixel's centre.
 centre() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", int((v + 0.5) * s) }'; }
 
-# "BLACK OTHER": the black pixels of a strip across an edge, and those neither black nor white.
-strip_counts() {
-    convert "$(shot strip "$1")" -depth 8 txt:- | tail -n +2 |
-        awk '/#000000/ {b++; next} !/#FFFFFF/ {o++} END {print b + 0, o + 0}'
+# Whether a strip of the screen (WxH+X+Y) across an edge holds exactly THICKNESS black
+# pixels and nothing but black and white; says where not in $shots/why.
+strip_even() {
+    local strip="$1" thickness="$2" where="$3" black other
+    read -r black other < <(convert "$(shot strip "$strip")" -depth 8 txt:- | tail -n +2 |
+        awk '/#000000/ {b++; next} !/#FFFFFF/ {o++} END {print b + 0, o + 0}')
+    [ "$black" -eq "$thickness" ] && [ "$other" -eq 0 ] && return 0
+    echo "$where: $black black, $other grey" >"$shots/why"
+    return 1
 }
 
 # Strips 30 logical pixels long across both side edges and the bottom edge, at several
 # places along each.
 edges_even() {
-    local thickness="$1" black other strip along edge
+    local thickness="$1" along edge
     client_area "$turtle"
-    : >"$shots/why"
     for along in 20 60 100 140; do
         for edge in 232 432; do
-            strip="$(centre 30)x1+$((client_x + $(centre $((edge - 15)))))+$((client_y + $(centre "$along")))"
-            read -r black other < <(strip_counts "$strip")
-            [ "$black" -eq "$thickness" ] && [ "$other" -eq 0 ] && continue
-            echo "edge x=$edge at y=$along: $black black, $other grey" >"$shots/why"
-            return 1
+            strip_even "$(centre 30)x1+$((client_x + $(centre $((edge - 15)))))+$((client_y + $(centre "$along")))" \
+                "$thickness" "edge x=$edge at y=$along" || return 1
         done
     done
     for along in 250 300 333 350 400 420; do
-        strip="1x$(centre 30)+$((client_x + $(centre "$along")))+$((client_y + $(centre 135)))"
-        read -r black other < <(strip_counts "$strip")
-        [ "$black" -eq "$thickness" ] && [ "$other" -eq 0 ] && continue
-        echo "bottom edge at x=$along: $black black, $other grey" >"$shots/why"
-        return 1
+        strip_even "1x$(centre 30)+$((client_x + $(centre "$along")))+$((client_y + $(centre 135)))" \
+            "$thickness" "bottom edge at x=$along" || return 1
     done
 }
 
