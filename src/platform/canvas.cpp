@@ -51,6 +51,7 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent)
 void Canvas::MoveTo(int x, int y)
 {
     m_penPos = QPoint(x, y);
+    emit penMoved();
 }
 
 void Canvas::LineTo(int x, int y)
@@ -59,8 +60,10 @@ void Canvas::LineTo(int x, int y)
     m_penPos = QPoint(x, y);
     ++m_linesDrawn;
     announceChange();
-    if (!ensureImage())
+    if (!ensureImage()) {
+        emit penMoved();
         return;
+    }
     // Our own rasterizer for 1-pixel lines: Qt's cosmetic lines do not put every pixel where
     // rounding the exact line puts it, nor leave the end pixel to the next segment.
     const QRect changed =
@@ -69,6 +72,7 @@ void Canvas::LineTo(int x, int y)
         m_drawn |= changed;
         scheduleRepaint(changed);
     }
+    emit penMoved();
 }
 
 void Canvas::scheduleRepaint(const QRect &changed)

@@ -40,6 +40,10 @@ public:
     QString description() const;
     void setDescriptionSuffix(std::function<QString()> describeMore);
 
+signals:
+    // The pen has been moved, drawing or not.
+    void penMoved();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include <QApplication>
+#include <QPointer>
 
 Panel::Panel(QWidget *parent) : QFrame(parent)
 {
@@ -9,11 +10,12 @@ Panel::Panel(QWidget *parent) : QFrame(parent)
     // A palette for the class rather than for each panel: widgets that share a palette share
     // the style's cached pixmaps, so every panel after the first paints from the cache. A
     // copy of the application palette would count as none and inherit the window's colour.
-    static const bool registered = [] {
-        QPalette own = QApplication::palette();
-        own.setColor(QPalette::Window, own.color(QPalette::Window));
-        QApplication::setPalette(own, "Panel");
-        return true;
-    }();
-    Q_UNUSED(registered);
+    // Class palettes end with their application object, so each one gets its own.
+    static QPointer<QCoreApplication> registeredFor;
+    if (registeredFor == QCoreApplication::instance())
+        return;
+    registeredFor = QCoreApplication::instance();
+    QPalette own = QApplication::palette();
+    own.setColor(QPalette::Window, own.color(QPalette::Window));
+    QApplication::setPalette(own, "Panel");
 }
