@@ -9,6 +9,18 @@ set(_pkgconfigdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(TARGETS uturtle platform turtlecore
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+# A stripping install drops the compilers' version notes from the archives' members, as
+# dh_strip does; the members keep their stack notes, or every program linking them would
+# get an executable stack.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(archive core platform uturtle)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --strip-debug --remove-section=.comment
+                --enable-deterministic-archives
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/libturtle-\${archive}.a\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()" COMPONENT dev)
 install(FILES
     ${PROJECT_SOURCE_DIR}/src/program.h ${PROJECT_SOURCE_DIR}/src/uturtle.h
     ${PROJECT_BINARY_DIR}/src/ui_uturtle.h ${PROJECT_SOURCE_DIR}/src/platform/canvas.h
