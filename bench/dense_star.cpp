@@ -5,6 +5,7 @@
 #include "uturtle.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QTimer>
 
@@ -34,6 +35,12 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     turtle::Program program(qtArgc, argv);
     turtle_init();
+    // Until the window has its maximized size, so that no line is cut at the layout's size
+    // before the window system has answered (a turtle window that takes its size at once
+    // when shown makes this wait end at its first look).
+    const QSize layout = turtlegraphik->size();
+    for (QDeadlineTimer deadline(2000); turtlegraphik->size() == layout && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     for (int move = 0; move < moves; ++move) {
         forwd(150);
         lft(144.0007);

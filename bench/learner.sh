@@ -1,6 +1,7 @@
 #!/bin/bash
-# A learner's program, timed from exec to its end, best and median of RUNS runs interleaved
-# A B C ..., in one private X server (Xvfb with openbox):
+# A learner's program, timed from exec to its end (wall clock, and the CPU time the process
+# itself used, which a machine busy with other work disturbs less), best and median of RUNS
+# runs interleaved A B C ..., in one private X server (Xvfb with openbox):
 #   - the dense star, 100,000 moves of forwd(150); lft(144.0007), saved as PNG offscreen,
 #     and shown in Xvfb until its last line is on screen;
 #   - Python's turtle drawing the same star in Xvfb with tracer(0) and one update();
@@ -17,13 +18,12 @@ export BENCH_RUNS="$runs" BENCH_BIN="$bin" BENCH_DIR="$here/bench"
     set -euo pipefail
     out="$(mktemp -d)"
     trap "rm -rf \"$out\"" EXIT
-    # Milliseconds from exec to the end of the command, which must succeed.
+    # Milliseconds from exec to the end of the command, which must succeed, and of CPU time
+    # (user and system) it used.
     millis() {
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-        end=$(date +%s%N)
-        echo $(((end - start) / 1000000))
+        /usr/bin/time -f "%e %U %S" -o "$out/time" "$@" >/dev/null 2>&1 ||
+            { echo "failed: $*" >&2; exit 1; }
+        awk "{ printf \"%d %d\", \$1 * 1000, (\$2 + \$3) * 1000 }" "$out/time"
     }
     declare -A cases=(
         [star_offscreen]="env QT_QPA_PLATFORM=offscreen $BENCH_BIN/dense_star $out/star.png"
@@ -38,16 +38,22 @@ export BENCH_RUNS="$runs" BENCH_BIN="$bin" BENCH_DIR="$here/bench"
     for run in $(seq "$BENCH_RUNS"); do
         for name in "${order[@]}"; do echo "$name $(millis ${cases[$name]})"; done
     done >"$out/times"
-    stat() { # stat NAME: best and median
-        sort -n <(awk -v n="$1" "\$1 == n { print \$2 }" "$out/times") |
+    stat() { # stat NAME COLUMN: best and median
+        sort -n <(awk -v n="$1" -v c="$2" "\$1 == n { print \$c }" "$out/times") |
             awk "{ t[NR] = \$1 } END { print t[1], t[int((NR + 1) / 2)] }"
     }
-    read -r py_best py_median < <(stat python_xvfb)
-    read -r bare_best bare_median < <(stat bare_offscreen)
-    printf "%-16s %8s %8s %18s %18s\n" case best_ms median_ms python/this_best bare/this_best
+    read -r py_wall _ < <(stat python_xvfb 2)
+    read -r py_cpu _ < <(stat python_xvfb 3)
+    read -r bare_wall _ < <(stat bare_offscreen 2)
+    read -r bare_cpu _ < <(stat bare_offscreen 3)
+    printf "%-15s %7s %7s %7s  %-14s %-14s\n" case wall_ms median cpu_ms \
+        "python/this" "this/bare"
+    printf "%-15s %7s %7s %7s  %-14s %-14s\n" "" best "" best "wall  cpu" "wall  cpu"
     for name in "${order[@]}"; do
-        read -r best median < <(stat "$name")
-        printf "%-16s %8d %8d %18.1f %18.2f\n" "$name" "$best" "$median" \
-            "$(echo "$py_best / $best" | bc -l)" "$(echo "$bare_best / $best" | bc -l)"
+        read -r wall median < <(stat "$name" 2)
+        read -r cpu _ < <(stat "$name" 3)
+        printf "%-15s %7d %7d %7d  %5.1f %6.1f   %5.2f %6.2f\n" "$name" "$wall" "$median" "$cpu" \
+            "$(echo "$py_wall / $wall" | bc -l)" "$(echo "$py_cpu / ($cpu + 0.5)" | bc -l)" \
+            "$(echo "$wall / $bare_wall" | bc -l)" "$(echo "$cpu / ($bare_cpu + 0.5)" | bc -l)"
     done
 '

@@ -124,7 +124,7 @@ echo "== pkg-config: g++ -std=c++20 star.cpp \$(pkg-config --cflags --libs turtl
 as_learner 'g++ -std=c++20 star.cpp $(pkg-config --cflags --libs turtle) -o star-pkgconfig' ||
     { echo "FAIL: the star does not build with pkg-config" >&2; exit 1; }
 
-for program in build/star star-pkgconfig; do
+for program in ./build/star ./star-pkgconfig; do
     echo "== $program star.png, offscreen"
     as_learner "QT_QPA_PLATFORM=offscreen $program saved.png" ||
         { echo "FAIL: $program did not save the star" >&2; exit 1; }
