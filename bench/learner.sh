@@ -21,8 +21,8 @@ export BENCH_RUNS="$runs" BENCH_BIN="$bin" BENCH_DIR="$here/bench"
     # Milliseconds from exec to the end of the command, which must succeed, and of CPU time
     # (user and system) it used.
     millis() {
-        /usr/bin/time -f "%e %U %S" -o "$out/time" "$@" >/dev/null 2>&1 ||
-            { echo "failed: $*" >&2; exit 1; }
+        local TIMEFORMAT="%3R %3U %3S"
+        { time "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }; } 2>"$out/time"
         awk "{ printf \"%d %d\", \$1 * 1000, (\$2 + \$3) * 1000 }" "$out/time"
     }
     declare -A cases=(
@@ -52,8 +52,9 @@ export BENCH_RUNS="$runs" BENCH_BIN="$bin" BENCH_DIR="$here/bench"
     for name in "${order[@]}"; do
         read -r wall median < <(stat "$name" 2)
         read -r cpu _ < <(stat "$name" 3)
-        printf "%-15s %7d %7d %7d  %5.1f %6.1f   %5.2f %6.2f\n" "$name" "$wall" "$median" "$cpu" \
-            "$(echo "$py_wall / $wall" | bc -l)" "$(echo "$py_cpu / ($cpu + 0.5)" | bc -l)" \
-            "$(echo "$wall / $bare_wall" | bc -l)" "$(echo "$cpu / ($bare_cpu + 0.5)" | bc -l)"
+        awk -v n="$name" -v w="$wall" -v m="$median" -v c="$cpu" -v pw="$py_wall" \
+            -v pc="$py_cpu" -v bw="$bare_wall" -v bc="$bare_cpu" "BEGIN {
+                printf \"%-15s %7d %7d %7d  %5.1f %6.1f   %5.2f %6.2f\n\", n, w, m, c,
+                    pw / w, pc / c, w / bw, c / bc }"
     done
 '

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QTimer>
 
@@ -38,7 +39,9 @@ void star()
     }
 }
 
-std::string drawnStar(const std::string &path)
+// Draws the star in a program of its own and saves it; `captionFont` is the face the
+// buttons' captions are drawn in.
+std::string drawnStar(const std::string &path, QString &captionFont)
 {
     turtle::Program program(argCount, args);
     turtle_init();
@@ -46,16 +49,19 @@ std::string drawnStar(const std::string &path)
     const QColor panel = turtlegraphik->Panel1->palette().color(QPalette::Window);
     if (panel == QColor(Qt::white))
         return "the panel takes the white of its window";
+    const QFontInfo face(turtlegraphik->turtleende->font());
+    captionFont = face.family() + QLatin1Char(' ') + QString::number(face.pixelSize());
     return program.save(path) ? std::string() : "save failed";
 }
 
 std::string aSecondProgramWorksLikeTheFirst()
 {
     const std::string first = file + ".first.png", second = file + ".second.png";
-    for (const std::string &path : {first, second}) {
-        const std::string failure = drawnStar(path);
+    QString font;
+    for (int run = 0; run < 2; ++run) {
+        const std::string failure = drawnStar(run == 0 ? first : second, font);
         if (!failure.empty())
-            return (path == first ? "first program: " : "second program: ") + failure;
+            return (run == 0 ? "first program: " : "second program: ") + failure;
     }
     const QImage a(QString::fromStdString(first)), b(QString::fromStdString(second));
     if (a.isNull() || a != b)
@@ -66,6 +72,19 @@ std::string aSecondProgramWorksLikeTheFirst()
 bool isBlack(const QImage &picture, int x, int y)
 {
     return picture.valid(x, y) && picture.pixel(x, y) == qRgb(0, 0, 0);
+}
+
+std::string aSecondProgramHasTheSameFont()
+{
+    QString fonts[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string failure = drawnStar(file, fonts[run]);
+        if (!failure.empty())
+            return failure;
+    }
+    if (fonts[0] != fonts[1])
+        return "captions in " + fonts[0].toStdString() + ", then in " + fonts[1].toStdString();
+    return {};
 }
 
 std::string savedPictureIsTheCanvas()
@@ -186,6 +205,7 @@ std::string moveDelay()
 
 const std::map<std::string, Check> checks = {
     {"second-program", aSecondProgramWorksLikeTheFirst},
+    {"second-program-fonts", aSecondProgramHasTheSameFont},
     {"saved-picture", savedPictureIsTheCanvas},
     {"nothing-clipped", nothingClippedBeforeTheEventLoop},
     {"huge-steps", hugeAndNonFiniteSteps},
