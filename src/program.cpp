@@ -41,9 +41,16 @@ void refuseSecondApplication()
 
 namespace turtle {
 
+// The application object and what a learner's program adds to it: run() until no turtle
+// window is shown, and the wait after each move.
 class Program::Private : public QObject
 {
 public:
+    // Made in the constructor, after the checks that must come before any Qt.
+    std::optional<Application> application;
+    // Declared after the application, so that it goes before the windows it watches.
+    MoveDelay moveDelay;
+
     Private(int &argc, char **argv)
     {
         refuseSecondApplication();
@@ -84,10 +91,6 @@ private:
         if (!anyTurtleWindowShown())
             QCoreApplication::exit(0);
     }
-
-public:
-    std::optional<Application> application;
-    MoveDelay moveDelay;
 };
 
 Program::Program(int &argc, char **argv) : d(std::make_unique<Private>(argc, argv)) {}
