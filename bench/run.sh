@@ -25,3 +25,6 @@ XVFB_GEOMETRY=7680x4320x24 scripts/with-x.sh build/bench/bench/window_memory 200
 
 echo "== The same, clicked as a user does, from outside the program (1920x1080)"
 XVFB_GEOMETRY=1920x1080x24 scripts/with-x.sh bench/user_rounds.sh build/bench/src/turtle 30 5 2>/dev/null
+
+echo "== A learner's program: 100,000 moves saved offscreen and shown in Xvfb, next to Python's turtle"
+bench/learner.sh 7

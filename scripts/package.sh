@@ -1,6 +1,7 @@
 #!/bin/bash
-# Builds the Debian package from this tree in one go: installs what the build needs, builds
-# Release from scratch in build/package and leaves the one .deb in dist/.
+# Builds the Debian packages from this tree in one go: installs what the build needs, builds
+# Release from scratch in build/package and leaves both .debs in dist/: turtle, the program,
+# and libturtle-dev, the turtle module for one's own programs.
 # Two runs on one commit give the same bytes, in whatever folder the tree lies: the time
 # stamps all come from the last commit (SOURCE_DATE_EPOCH, which a caller may also set).
 #   scripts/package.sh
@@ -23,7 +24,8 @@ umask 022
 export LC_ALL=C.UTF-8 TZ=UTC
 
 rm -rf "$build_dir"
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Installed under /usr, the libraries go to Debian's multiarch folder.
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DTURTLE_TESTS=OFF -DTURTLE_BENCHMARKS=OFF -DTURTLE_FUZZ=OFF >/dev/null
 cmake --build "$build_dir"
 (cd "$build_dir" && cpack -G DEB)
@@ -32,9 +34,11 @@ mkdir -p "$dist_dir"
 rm -f "$dist_dir"/*.deb
 shopt -s nullglob
 debs=("$build_dir"/*.deb)
-if [ ${#debs[@]} -ne 1 ]; then
-    echo "cpack made ${#debs[@]} packages" >&2
+if [ ${#debs[@]} -ne 2 ]; then
+    echo "cpack made ${#debs[@]} packages, not 2" >&2
     exit 1
 fi
-cp "${debs[0]}" "$dist_dir/"
-echo "$dist_dir/$(basename "${debs[0]}")"
+for deb in "${debs[@]}"; do
+    cp "$deb" "$dist_dir/"
+    echo "$dist_dir/$(basename "$deb")"
+done

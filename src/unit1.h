@@ -10,6 +10,8 @@ class TForm1 : public Form, public Ui::TForm1
 
 public:
     using Layout = Ui::TForm1;
+    // The program's main window: closing it ends the program.
+    static constexpr bool isMainForm = true;
 
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;

@@ -4,6 +4,9 @@
 #include "layoutfonts.h"
 #include "turtlecore.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 Tturtlegraphik *turtlegraphik = nullptr;
 std::int32_t max_x = 0, max_y = 0;
 std::int32_t homex = 0, homey = 0;
@@ -61,7 +64,16 @@ void Tturtlegraphik::turtleendeClick(QObject *)
 
 void turtle_init()
 {
-    turtlegraphik = Application::instance()->createForm<Tturtlegraphik>();
+    Application *application = Application::instance();
+    if (!application) {
+        // A learner's own program that forgot its application object: a sentence, not a crash.
+        std::fputs("turtle_init: there is no turtle::Program; make one first, "
+                   "as in: turtle::Program program(argc, argv);\n",
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    turtlegraphik = application->createForm<Tturtlegraphik>();
     // Read before the window is shown: the home point comes from the layout's client size,
     // not from the maximized one.
     const turtlecore::Pixel home =

@@ -11,8 +11,15 @@
 
 #include <algorithm>
 
+static void registerIcons()
+{
+    // Named, so that the linker takes the icons from the static library.
+    Q_INIT_RESOURCE(icons);
+}
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    registerIcons();
     // Qt names the X window class after the application; both must be set before the first
     // window exists.
     setApplicationName(QLatin1String(id));
@@ -37,9 +44,13 @@ Application *Application::instance()
     return qobject_cast<Application *>(QCoreApplication::instance());
 }
 
-QWidget *Application::mainForm() const
+void Application::setMainForm(QWidget *form)
 {
-    return m_forms.empty() ? nullptr : m_forms.front();
+    if (m_mainForm)
+        m_mainForm->removeEventFilter(this);
+    m_mainForm = form;
+    if (form)
+        form->installEventFilter(this);
 }
 
 int Application::run()
@@ -97,14 +108,10 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
 
 void Application::adopt(QWidget *form)
 {
-    if (m_forms.empty()) {
-        form->installEventFilter(this);
-    } else {
-        // Forget forms someone else has deleted; the main form keeps its place, even gone.
-        const auto gone =
-            std::remove_if(m_forms.begin() + 1, m_forms.end(),
-                           [](const QPointer<QWidget> &owned) { return owned.isNull(); });
-        m_forms.erase(gone, m_forms.end());
-    }
+    // Forget forms someone else has deleted.
+    const auto gone = std::remove_if(m_forms.begin(), m_forms.end(),
+                                     [](const QPointer<QWidget> &owned) { return owned.isNull(); });
+    m_forms.erase(gone, m_forms.end());
     m_forms.push_back(form);
+    emit formAdopted(form);
 }

@@ -7,8 +7,15 @@
 
 #include <vector>
 
+// A window class whose window is the program's main window says so itself.
+template <class Window>
+concept MainFormClass = requires
+{
+    requires Window::isMainForm;
+};
+
 // The application object: it owns every window it creates and destroys them all when it
-// ends. The first window it creates is the main window; closing that ends the event loop.
+// ends. Closing the main window ends the event loop; a program may have none.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -23,19 +30,31 @@ public:
     // Wayland app id, so that docks and software centres find its icon and name.
     static constexpr const char *id = "de.turtlegraphik.Turtle";
 
+    // A window of a class that declares itself the main window's (`isMainForm`) becomes the
+    // main window when there is none yet.
     template <FormWithStoredLayout Window>
     Window *createForm()
     {
         auto *form = new Window;
         adopt(form);
+        if constexpr (MainFormClass<Window>) {
+            if (!mainForm())
+                setMainForm(form);
+        }
         return form;
     }
 
-    QWidget *mainForm() const;
+    QWidget *mainForm() const { return m_mainForm; }
+    // The window whose closing ends the event loop; it stays owned like any other.
+    void setMainForm(QWidget *form);
     // Shows the main window and runs the event loop until the main window is closed.
     int run();
     // Gives every window the program's icon in all its sizes.
     void setApplicationIcon();
+
+signals:
+    // A window the application has just taken into its ownership.
+    void formAdopted(QWidget *form);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,5 +65,6 @@ private:
 
     // Owned, in order of creation; a form deleted by anyone else turns null here.
     std::vector<QPointer<QWidget>> m_forms;
+    QPointer<QWidget> m_mainForm;
     bool m_iconAfterPaint = false;
 };

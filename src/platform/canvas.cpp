@@ -55,6 +55,7 @@ Canvas::Canvas(QWidget *parent)
 void Canvas::MoveTo(int x, int y)
 {
     m_penPos = QPoint(x, y);
+    emit penMoved();
 }
 
 void Canvas::LineTo(int x, int y)
@@ -63,12 +64,17 @@ void Canvas::LineTo(int x, int y)
     m_penPos = QPoint(x, y);
     ++m_linesDrawn;
     announceChange();
+    drawLine(from, m_penPos);
+    emit penMoved();
+}
+
+void Canvas::drawLine(QPoint from, QPoint to)
+{
     if (!ensureImage())
         return;
     // Our own rasterizer for 1-pixel lines: Qt's cosmetic lines do not put every pixel where
     // rounding the exact line puts it, nor leave the end pixel to the next segment.
-    const QRect changed =
-        m_penWidth == 1 ? drawThinLine(from, m_penPos) : drawWideLine(from, m_penPos);
+    const QRect changed = m_penWidth == 1 ? drawThinLine(from, to) : drawWideLine(from, to);
     if (changed.isEmpty())
         return;
     m_drawn |= changed;

@@ -47,12 +47,17 @@ public:
     // and nothing drawn while it is hidden is kept (the pen still moves).
     void setDiscardedWhileHidden(bool discarded) { m_discardedWhileHidden = discarded; }
 
+signals:
+    // The pen has been moved, drawing or not.
+    void penMoved();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void drawLine(QPoint from, QPoint to);
     bool ensureImage();
     QSize wantedExtent() const;
     QImage allocate(QSize size);

@@ -109,8 +109,11 @@ void Form::placeOnScreen(QScreen *target)
     if (!target)
         return;
     // The layout's place is counted from the top left of the screen the window opens on.
+    // Moving a window that is not shown yet forgets its state; it is the layout's still.
+    const Qt::WindowStates state = windowState();
     setScreen(target);
     move(target->geometry().topLeft() + pos());
+    setWindowState(state);
     if (!isMaximized())
         fitOnScreen();
 }

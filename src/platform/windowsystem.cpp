@@ -1,6 +1,7 @@
 #include "windowsystem.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 #include <xcb/xcb.h>
 
@@ -27,10 +28,16 @@ struct Atoms
 };
 
 // Asked once, in one round trip, and kept once a window manager has made them all: atoms
-// live as long as the display. Until then each turtle window asks again.
+// live as long as the display. Until then each turtle window asks again. A later
+// application object may be connected to another display, so it asks for its own.
 const Atoms &atoms(xcb_connection_t *connection)
 {
     static Atoms known;
+    static QPointer<QCoreApplication> knownFor;
+    if (knownFor != QCoreApplication::instance()) {
+        known = Atoms();
+        knownFor = QCoreApplication::instance();
+    }
     if (known.maximized != XCB_ATOM_NONE)
         return known;
     const char *names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <chrono>
+
+class QEventLoop;
+class Tturtlegraphik;
+
+// Lets a learner watch the turtle: after each move on a shown turtle window, the window is
+// repainted and events are handled for a while. Closing the window ends the wait.
+class MoveDelay : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    void setDelay(std::chrono::milliseconds delay) { m_delay = delay; }
+    // Waits after each move the window's turtle makes from now on.
+    void watch(Tturtlegraphik *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void wait(const Tturtlegraphik *window);
+
+    std::chrono::milliseconds m_delay{0};
+    QPointer<QEventLoop> m_waiting;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace turtle {
+
+// The application object of a turtle program of one's own: it owns every turtle window that
+// turtle_init opens, as the turtle program's own application does. One at a time.
+//
+//     turtle::Program program(argc, argv);
+//     turtle_init();
+//     forwd(100);
+//     return program.run();
+class Program
+{
+public:
+    Program(int &argc, char **argv);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Handles events until no turtle window is shown any more (its close box and
+    // "turtleende" hide it); 0 at once when none is shown.
+    int run();
+
+    // Writes the current turtle window's drawing, at its client size, to a .png file. On
+    // failure prints one line naming the path and the reason and returns false.
+    bool save(const std::string &path);
+
+    // After each move the window is repainted and the program waits this long, handling
+    // events. 0, the default, draws at full speed. Moves on a closed window never wait.
+    void setMoveDelay(std::chrono::milliseconds delay);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace turtle

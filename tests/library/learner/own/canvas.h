@@ -1,0 +1,1 @@
+#error "a learner's own canvas.h was taken for the turtle library's"

@@ -1,0 +1,1 @@
+#error "a learner's own panel.h was taken for the turtle library's"

@@ -1,0 +1,41 @@
+# Runs one learner check and judges how it ended.
+#   cmake -DCOMMAND="program;args" [-DEXIT=1] [-DLINE=regex] [-DREAD_ONLY=file] -P run_check.cmake
+# EXIT: the expected status (0 unless given). LINE: stderr must be exactly one line, matching
+# this. READ_ONLY: the file is made read-only beforehand, written by a user who is not root
+# (root may write anything), and must be unchanged afterwards.
+if(NOT DEFINED EXIT)
+    set(EXIT 0)
+endif()
+set(command ${COMMAND})
+if(READ_ONLY)
+    get_filename_component(folder ${READ_ONLY} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CHMOD ${folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+         GROUP_WRITE GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+    file(REMOVE ${READ_ONLY})
+    file(WRITE ${READ_ONLY} "kept")
+    file(CHMOD ${READ_ONLY} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(uid STREQUAL "0")
+        set(command setpriv --reuid=nobody --regid=nogroup --clear-groups ${command})
+    endif()
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE status ERROR_VARIABLE errors)
+message("${errors}")
+if(NOT status STREQUAL "${EXIT}")
+    message(FATAL_ERROR "exit status ${status}, expected ${EXIT}")
+endif()
+if(DEFINED LINE)
+    # Qt's remark on a missing or foreign runtime folder is the environment's, not ours.
+    string(REGEX REPLACE "QStandardPaths: [^\n]*\n" "" errors "${errors}")
+    string(REGEX REPLACE "\n$" "" errors "${errors}")
+    if(errors MATCHES "\n" OR NOT errors MATCHES "${LINE}")
+        message(FATAL_ERROR "stderr is not one line matching: ${LINE}")
+    endif()
+endif()
+if(READ_ONLY)
+    file(READ ${READ_ONLY} content)
+    if(NOT content STREQUAL "kept")
+        message(FATAL_ERROR "the read-only file was changed")
+    endif()
+endif()
