@@ -5,6 +5,7 @@
 #include "unit1.h"
 
 #include <QHash>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTimer>
@@ -172,6 +173,13 @@ void WindowsTest::aHiddenTurtleWindowKeepsNoImage()
     QVERIFY(window->canvas().image().isNull());
     QVERIFY(!window->isVisible());
     QVERIFY(pixelsOf(older->canvas().image(), Qt::black).isEmpty());
+
+    // Its native window, its buffers and the style's pictures of its controls go too.
+    const QString marker = QStringLiteral("turtle-test-marker");
+    QPixmapCache::insert(marker, QPixmap(4, 4));
+    QTRY_VERIFY(!window->windowHandle());
+    QPixmap found;
+    QVERIFY(!QPixmapCache::find(marker, &found));
 }
 
 void WindowsTest::keysPressTheFocusedButton_data()

@@ -6,10 +6,14 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 static void registerIcons()
 {
@@ -106,6 +110,18 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     return QApplication::eventFilter(watched, event);
 }
 
+void Application::trimMemory()
+{
+    // The style keeps pictures of the controls it drew, keyed by each control's state and
+    // palette, so many belonged to the released window alone and would stay until the cache
+    // is full; the others' are drawn again at their next paint.
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    // The window's buffers were freed into the heap; this hands their pages back.
+    malloc_trim(0);
+#endif
+}
+
 void Application::adopt(QWidget *form)
 {
     // Forget forms someone else has deleted.
@@ -113,5 +129,7 @@ void Application::adopt(QWidget *form)
                                      [](const QPointer<QWidget> &owned) { return owned.isNull(); });
     m_forms.erase(gone, m_forms.end());
     m_forms.push_back(form);
+    if (auto *window = qobject_cast<Form *>(form))
+        connect(window, &Form::nativeWindowReleased, this, &Application::trimMemory);
     emit formAdopted(form);
 }

@@ -15,7 +15,8 @@ concept MainFormClass = requires
 };
 
 // The application object: it owns every window it creates and destroys them all when it
-// ends. Closing the main window ends the event loop; a program may have none.
+// ends, and trims the memory a window leaves behind when it gives its native window back.
+// Closing the main window ends the event loop; a program may have none.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -61,6 +62,8 @@ protected:
 
 private:
     void adopt(QWidget *form);
+    // After a window has given its native window back: what it alone used goes too.
+    void trimMemory();
     void setIconAfterPaint();
 
     // Owned, in order of creation; a form deleted by anyone else turns null here.

@@ -6,15 +6,11 @@
 
 #include <QApplication>
 #include <QHash>
-#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <cstdlib>
 
 Form::Form(QWidget *parent) : QWidget(parent) {}
@@ -178,14 +174,7 @@ void Form::releaseNativeWindow()
     // keeps for the next show, nor the window object; destroy() takes both.
     if (!isVisible() && (windowHandle() || backingStore())) {
         destroy();
-        // The style keeps pictures of the controls it drew, keyed by each control's state and
-        // palette, so many belong to this window alone and would stay until the cache is
-        // full; the rest are drawn again at the next paint, in a fraction of a millisecond.
-        QPixmapCache::clear();
-#ifdef __GLIBC__
-        // The buffers were freed into the heap; this hands their pages back to the system.
-        malloc_trim(0);
-#endif
+        emit nativeWindowReleased();
     }
 }
 

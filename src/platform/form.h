@@ -48,6 +48,10 @@ public:
 
     void setVisible(bool visible) override;
 
+signals:
+    // The window has given its native window and the window system's buffers back.
+    void nativeWindowReleased();
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
