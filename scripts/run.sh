@@ -13,7 +13,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 scripts/install-deps.sh run
-cmake --preset release >/dev/null
+# Configured once; after that the build itself configures again when a CMake file changed.
+[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 # Everything the preset builds, so that `cmake --install build/release` finds it all.
 cmake --build --preset release
 exec build/release/turtle
