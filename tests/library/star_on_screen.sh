@@ -2,22 +2,23 @@
 # A learner's star in a real X server: its turtle window is shown maximized with the star's
 # lines on it, and the program ends with status 0 once that window is closed.
 #   star_on_screen.sh PROGRAM      (run inside scripts/with-x.sh)
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../e2e/driver.sh"
 
+# A learner's program has no main window to wait for.
 "$program" &
 app_pid=$!
-turtle=$(wait_for_window '^turtlegraphik$')
-wait_maximized "$turtle"
+turtle=$(find_window '^turtlegraphik$') || fail "no turtle window"
+wait_until 10 turtle_maximized || fail "the turtle window was not maximized: $(cat "$shots/why")"
 # The star's first line, from home (232, 150) to the right; LineTo leaves its end pixel.
 first_line_black() {
-    local picture
-    picture=$(shot star)
     client_area "$turtle"
-    [ "$(count_other_than "$picture" '#000000' $((client_x + 232)) $((client_y + 150)) 200 1)" -eq 0 ] &&
-        [ "$(count_other_than "$picture" '#FFFFFF' $((client_x + 232)) $((client_y + 250)) 200 1)" -eq 0 ]
+    pixels_hold "$(shot star)" <<EOF2
+all #000000 $((client_x + 232)) $((client_y + 150)) 200 1 the first line
+all #FFFFFF $((client_x + 232)) $((client_y + 250)) 200 1 below it
+EOF2
 }
-eventually first_line_black || fail "no star on the turtle window"
-expect_running
+wait_until 10 first_line_black || fail "no star on the turtle window: $(cat "$shots/why")"
+kill -0 "$app_pid" 2>/dev/null || fail "the program has ended"
 wmctrl -i -c "$turtle"
 expect_exit 0
 echo "PASS: the star is shown, and the program ends when its window is closed"
