@@ -3,7 +3,7 @@
 # machine would get it, and starts it there: apt must find every library and font it needs
 # from the package's dependencies alone. The program runs inside the root; the X server,
 # the window manager and the tools that look at the screen run outside it.
-#   scripts/install-check.sh [DEB]     (default: the one .deb in dist/)
+#   scripts/install-check.sh [DEB]     (default: dist/turtle_*.deb)
 # The bootstrapped root and the downloaded packages are kept in
 # $TURTLE_INSTALL_CACHE (default /var/cache/turtle-install-check) for the next run.
 set -euo pipefail
@@ -16,8 +16,8 @@ fi
 deb="${1:-}"
 if [ -z "$deb" ]; then
     shopt -s nullglob
-    debs=("$here"/../dist/*.deb)
-    [ ${#debs[@]} -eq 1 ] || { echo "expected one .deb in dist/, found ${#debs[@]}" >&2; exit 1; }
+    debs=("$here"/../dist/turtle_*.deb)
+    [ ${#debs[@]} -eq 1 ] || { echo "expected one turtle .deb in dist/, found ${#debs[@]}" >&2; exit 1; }
     deb="${debs[0]}"
 fi
 [ -f "$deb" ] || { echo "no such package: $deb" >&2; exit 1; }

@@ -24,7 +24,8 @@ fi
 [ -f "$deb" ] || { echo "no such package: $deb" >&2; exit 1; }
 deb="$(realpath "$deb")"
 
-"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils wmctrl imagemagick
+# The chroot, and outside it the X server and the e2e driver's tools (python3 reads the screen).
+"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils wmctrl imagemagick python3
 
 source "$here/fresh-root.sh" learner-check "$deb"
 # As the learner: a home of their own, nothing from the host's environment.

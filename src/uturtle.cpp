@@ -1,7 +1,6 @@
 #include "uturtle.h"
 
 #include "application.h"
-#include "layoutfonts.h"
 #include "turtlecore.h"
 
 #include <cstdio>
@@ -33,7 +32,6 @@ QString turtleDescription(const Tturtlegraphik *window)
 
 Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
 {
-    loadLayoutFonts();
     setupUi(this);
     // Kept after hiding only for its state: the next "starten" opens another window, so
     // neither the window system's buffers nor the drawing are worth keeping then.

@@ -2,10 +2,10 @@
 
 #include "canvas.h"
 #include "layoutfonts.h"
+#include "sharedpalette.h"
 #include "windowsystem.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -42,31 +42,9 @@ QColor Form::color() const
     return palette().color(QPalette::Window);
 }
 
-namespace {
-
-// Every window of one colour shares one palette object: the style keys the pictures it caches
-// of controls by palette, so the controls of every window after the first are drawn from the
-// cache. A new application palette (another colour scheme) makes new ones.
-QPalette windowPalette(const QColor &color)
-{
-    static QHash<QPair<qint64, QRgb>, QPalette> palettes;
-    const QPalette base = QApplication::palette();
-    const auto key = qMakePair(base.cacheKey(), color.rgba());
-    auto found = palettes.find(key);
-    if (found == palettes.end()) {
-        QPalette own = base;
-        own.setColor(QPalette::Window, color);
-        found = palettes.insert(key, own);
-    }
-    return *found;
-}
-
-} // namespace
-
 void Form::setColor(const QColor &color)
 {
-    if (this->color() != color || !testAttribute(Qt::WA_SetPalette))
-        setPalette(windowPalette(color));
+    setPalette(sharedPalette(color));
 }
 
 Canvas &Form::canvas()

@@ -1,9 +1,8 @@
 #include "layoutfonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 namespace {
 
@@ -36,12 +35,6 @@ WineFace bitmapFace("ms_sans_serif.ttf");
 WineFace scalableFace("tahoma.ttf");
 
 } // namespace
-
-void loadLayoutFonts()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    layoutFontFamilies(layoutFamily, screen ? screen->devicePixelRatio() : 1.0);
-}
 
 QStringList layoutFontFamilies(const QString &family, qreal ratio)
 {

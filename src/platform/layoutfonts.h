@@ -10,9 +10,6 @@
 // place in dialogs, or the system's sans serif where neither is installed. Each face is
 // made known to the application object when first needed, and again to the next one.
 
-// Makes the face for the primary screen's ratio known now, before the first window needs it.
-void loadLayoutFonts();
-
 // The families that letter `layoutFamily` on a screen of `ratio`: the layout's own name for
 // every face but "MS Sans Serif".
 QStringList layoutFontFamilies(const QString &layoutFamily, qreal ratio);
