@@ -169,8 +169,12 @@ StartupFaults::StartupFaults(int argc, char **argv)
 {
     // Prepared now: the signal handler may only write it.
     silenceMessage() = describeSilence();
-    std::signal(SIGALRM, reportSilence);
-    alarm(answerSeconds);
+    struct sigaction watch = {};
+    watch.sa_handler = reportSilence;
+    sigemptyset(&watch.sa_mask);
+    sigaction(SIGALRM, &watch, &m_previousAlarmAction);
+    m_watchStart = std::chrono::steady_clock::now();
+    m_previousAlarmSeconds = alarm(answerSeconds);
     // Under X the deadline ends with the display's greeting; elsewhere with start-up.
     if (willUseX11(argc, argv))
         greetX11Display();
@@ -181,13 +185,28 @@ StartupFaults::~StartupFaults()
     started();
 }
 
+void StartupFaults::restoreAlarm()
+{
+    alarm(0);
+    sigaction(SIGALRM, &m_previousAlarmAction, nullptr);
+    if (m_previousAlarmSeconds == 0)
+        return;
+    // The program's own alarm keeps its time: whole seconds, as alarm() counts them, and one
+    // that came due while the watch held the signal is delivered now rather than lost.
+    const auto watched = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - m_watchStart);
+    if (watched.count() >= m_previousAlarmSeconds)
+        raise(SIGALRM);
+    else
+        alarm(m_previousAlarmSeconds - unsigned(watched.count()));
+}
+
 void StartupFaults::started()
 {
     if (!m_watching)
         return;
     m_watching = false;
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
+    restoreAlarm();
     qInstallMessageHandler(m_previous);
     QList<HeldMessage> held;
     {
