@@ -42,6 +42,8 @@ pkg-config file (turtle) and examples with their pictures.]])
 # are laid out in; the compiler is the learner's own.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "qt6-base-dev, libxcb1-dev, fonts-wine")
 set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
+# The tools the README builds a learner's program with; CMake's default generator needs make.
+set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS "g++ | c++-compiler, cmake, make, pkg-config, qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # What the linker actually pulled in, with the versions dpkg-shlibdeps knows, plus the font
 # the windows are laid out in, which the program opens by its path in fonts-wine.

@@ -4,30 +4,18 @@
 # from the package's dependencies alone. The program runs inside the root; the X server,
 # the window manager and the tools that look at the screen run outside it.
 #   scripts/install-check.sh [DEB]     (default: dist/turtle_*.deb)
-# The bootstrapped root and the downloaded packages are kept in
-# $TURTLE_INSTALL_CACHE (default /var/cache/turtle-install-check) for the next run.
+# The bootstrapped root and the downloaded packages are kept for the next run
+# (scripts/fresh-root.sh).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=TURTLE_INSTALL_CACHE "$0" "$@"
-fi
-
-deb="${1:-}"
-if [ -z "$deb" ]; then
-    shopt -s nullglob
-    debs=("$here"/../dist/turtle_*.deb)
-    [ ${#debs[@]} -eq 1 ] || { echo "expected one turtle .deb in dist/, found ${#debs[@]}" >&2; exit 1; }
-    deb="${debs[0]}"
-fi
-[ -f "$deb" ] || { echo "no such package: $deb" >&2; exit 1; }
-deb="$(realpath "$deb")"
-
-# The chroot, and outside it the X server, window manager and screen tools of the e2e tests
+source "$here/fresh-root.sh" install-check "$@"
+fresh_root_package 'turtle_*.deb' "${1:-}"
+# Outside the root: the X server, the window manager and the screen tools of the e2e tests
 # (the driver reads the screen with python3).
-"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils imagemagick python3
-
-source "$here/fresh-root.sh" install-check "$deb"
+"$here/apt-install.sh" xvfb xauth openbox xdotool x11-utils imagemagick python3
+fresh_root_share_x11
+fresh_root_take "$deb"
 
 # Without the recommended packages: Depends alone must give a program that runs on X11.
 echo "Installing $(basename "$deb") and what it depends on"

@@ -9,10 +9,11 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
     fontconfig fonts-dejavu-core fonts-wine qt6-wayland
 )
+# make: a learner's project is built with CMake's default generator, as a learner builds it.
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
-    clang valgrind libbenchmark-dev libx11-dev libgtest-dev
+    make clang valgrind libbenchmark-dev libx11-dev libgtest-dev
     at-spi2-core python3-pyatspi dbus weston libxdamage-dev python3-tk
 )
 

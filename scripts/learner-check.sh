@@ -5,29 +5,18 @@
 # and compares every pixel with the package's picture, then shows it in an X server outside
 # the root and checks that it ends when its window is closed.
 #   scripts/learner-check.sh [DEB]     (default: dist/libturtle-dev_*.deb)
-# Shares the bootstrapped root and the downloaded packages with scripts/install-check.sh in
-# $TURTLE_INSTALL_CACHE (default /var/cache/turtle-install-check).
+# Shares the bootstrapped root and the downloaded packages with the other fresh-root checks
+# (scripts/fresh-root.sh).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=TURTLE_INSTALL_CACHE "$0" "$@"
-fi
+source "$here/fresh-root.sh" learner-check "$@"
+fresh_root_package 'libturtle-dev_*.deb' "${1:-}"
+# Outside the root: the X server and the e2e driver's tools (python3 reads the screen).
+"$here/apt-install.sh" xvfb xauth openbox xdotool x11-utils wmctrl imagemagick python3
+fresh_root_share_x11
+fresh_root_take "$deb"
 
-deb="${1:-}"
-if [ -z "$deb" ]; then
-    shopt -s nullglob
-    debs=("$here"/../dist/libturtle-dev_*.deb)
-    [ ${#debs[@]} -eq 1 ] || { echo "expected one libturtle-dev .deb in dist/, found ${#debs[@]}" >&2; exit 1; }
-    deb="${debs[0]}"
-fi
-[ -f "$deb" ] || { echo "no such package: $deb" >&2; exit 1; }
-deb="$(realpath "$deb")"
-
-# The chroot, and outside it the X server and the e2e driver's tools (python3 reads the screen).
-"$here/apt-install.sh" debootstrap xvfb xauth openbox xdotool x11-utils wmctrl imagemagick python3
-
-source "$here/fresh-root.sh" learner-check "$deb"
 # As the learner: a home of their own, nothing from the host's environment.
 as_learner() {
     chroot "$root" env -i PATH=/usr/bin:/bin HOME=/home/learner LANG=C.UTF-8 \
