@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace turtle {
+
 namespace {
 
 struct HeldMessage
@@ -199,3 +201,5 @@ void StartupFaults::started()
         qt_message_output(message.type, context, message.text);
     }
 }
+
+} // namespace turtle

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace turtle {
+
 // Turns a window system that cannot be reached at start-up into one line on stderr and exit
 // status 1, instead of Qt's abort with advice to reinstall. Qt's own messages from those
 // first moments are held back until start-up has gone well, then passed on as they came.
@@ -22,3 +24,5 @@ private:
     QtMessageHandler m_previous;
     bool m_watching = true;
 };
+
+} // namespace turtle
