@@ -3,7 +3,7 @@
 //   turtle_init, and a click on "Zeichne" until the window has repainted;
 //   floors: a bare widget created and shown, QPainter::drawLine into a QImage.
 #include "application.h"
-#include "uturtle.h"
+#include "turtlegraphik.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -141,7 +141,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    Application application(qtArgc, argv);
+    turtle::Application application(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

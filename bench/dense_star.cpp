@@ -1,8 +1,8 @@
 // A learner's big drawing: 100,000 moves of a dense star. With a file name it saves the
 // picture and ends; without, it ends once the window has shown the last line.
 //   dense_star [FILE.png] [MOVES]
-#include "program.h"
-#include "uturtle.h"
+#include "turtlegraphik.h"
+#include <turtle/program.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>

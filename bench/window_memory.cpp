@@ -6,8 +6,8 @@
 // Meant for a real X server with a window manager (scripts/with-x.sh): only there does a
 // window get a native window, a maximized size and a backing store that is flushed.
 #include "application.h"
+#include "turtlegraphik.h"
 #include "unit1.h"
-#include "uturtle.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -82,7 +82,7 @@ int main(int argc, char **argv)
         return 2;
     }
     int qtArgc = 1;
-    Application application(qtArgc, argv);
+    turtle::Application application(qtArgc, argv);
     Form1 = application.createForm<TForm1>();
     Form1->show();
     if (!QTest::qWaitForWindowExposed(Form1))

@@ -1,14 +1,16 @@
 # The turtle module as a library for one's own programs (the package libturtle-dev): its
-# static archives, its headers under include/turtle/ (everything they include, so that a
-# user's own canvas.h or form.h is never taken for ours), a CMake package and a pkg-config
-# file. Both find everything relative to where they lie, so any install prefix works.
+# static archives, its two public headers under include/turtle/ (which include nothing of
+# Qt's or ours), a CMake package generated from the targets and a pkg-config file. Both find
+# everything relative to where they lie, so any install prefix works.
 include(CMakePackageConfigHelpers)
 
 set(_cmakedir ${CMAKE_INSTALL_LIBDIR}/cmake/Turtle)
 set(_pkgconfigdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-install(TARGETS uturtle platform turtlecore
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(TARGETS uturtle platform turtlecore EXPORT TurtleTargets
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT dev)
+install(EXPORT TurtleTargets NAMESPACE Turtle:: DESTINATION ${_cmakedir} COMPONENT dev)
 # A stripping install drops the compilers' version notes from the archives' members, as
 # dh_strip does; the members keep their stack notes, or every program linking them would
 # get an executable stack.
@@ -21,17 +23,9 @@ install(CODE "
                 COMMAND_ERROR_IS_FATAL ANY)
         endforeach()
     endif()" COMPONENT dev)
-install(FILES
-    ${PROJECT_SOURCE_DIR}/src/program.h ${PROJECT_SOURCE_DIR}/src/uturtle.h
-    ${PROJECT_BINARY_DIR}/src/ui_uturtle.h ${PROJECT_SOURCE_DIR}/src/platform/canvas.h
-    ${PROJECT_SOURCE_DIR}/src/platform/deviceraster.h
-    ${PROJECT_SOURCE_DIR}/src/platform/form.h ${PROJECT_SOURCE_DIR}/src/platform/panel.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/turtle COMPONENT dev)
-
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TurtleConfig.cmake.in
     ${PROJECT_BINARY_DIR}/TurtleConfig.cmake
-    INSTALL_DESTINATION ${_cmakedir}
-    PATH_VARS CMAKE_INSTALL_INCLUDEDIR CMAKE_INSTALL_LIBDIR)
+    INSTALL_DESTINATION ${_cmakedir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/TurtleConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TurtleConfig.cmake

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "identity.h"
 #include "messagelimit.h"
 #include "startupfaults.h"
 #include "unit1.h"
@@ -6,10 +7,11 @@
 int main(int argc, char **argv)
 {
     // From before the application object connects to the window system until it has.
-    StartupFaults startupFaults(argc, argv);
-    Application application(argc, argv);
+    turtle::StartupFaults startupFaults(argc, argv);
+    turtle::Application application(argc, argv);
+    turtle::presentAsTurtleProgram(application);
     startupFaults.started();
-    passOnEachMessageOnce();
+    turtle::passOnEachMessageOnce();
     Form1 = application.createForm<TForm1>();
     return application.run();
 }

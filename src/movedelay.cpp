@@ -1,11 +1,13 @@
 #include "movedelay.h"
 
 #include "canvas.h"
-#include "uturtle.h"
+#include "turtlegraphik.h"
 
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+
+namespace turtle {
 
 void MoveDelay::watch(Tturtlegraphik *window)
 {
@@ -30,3 +32,5 @@ bool MoveDelay::eventFilter(QObject *watched, QEvent *event)
         m_waiting->quit();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace turtle

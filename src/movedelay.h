@@ -8,6 +8,8 @@
 class QEventLoop;
 class Tturtlegraphik;
 
+namespace turtle {
+
 // Lets a learner watch the turtle: after each move on a shown turtle window, the window is
 // repainted and events are handled for a while. Closing the window ends the wait.
 class MoveDelay : public QObject
@@ -30,3 +32,5 @@ private:
     std::chrono::milliseconds m_delay{0};
     QPointer<QEventLoop> m_waiting;
 };
+
+} // namespace turtle

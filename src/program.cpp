@@ -1,12 +1,15 @@
-#include "program.h"
+#include <turtle/program.h>
 
 #include "application.h"
 #include "movedelay.h"
+#include "slips.h"
 #include "startupfaults.h"
+#include "turtlegraphik.h"
+#include "turtlemarker.h"
 #include "turtlepicture.h"
-#include "uturtle.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -37,6 +40,17 @@ void refuseSecondApplication()
     std::_Exit(1);
 }
 
+// Neither a display nor a window system asked for: Qt would stop for want of one, though a
+// program that only saves its picture needs none.
+bool noDisplayAtAll(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0)
+            return false;
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 namespace turtle {
@@ -50,30 +64,60 @@ public:
     std::optional<Application> application;
     // Declared after the application, so that it goes before the windows it watches.
     MoveDelay moveDelay;
+    // On the current turtle window; a child of it.
+    QPointer<TurtleMarker> marker;
+    bool turtleVisible = true;
+    bool anyTurtleWindowOpened = false;
+    bool offscreen = false;
 
     Private(int &argc, char **argv)
     {
         refuseSecondApplication();
+        offscreen = noDisplayAtAll(argc, argv);
+        // Only for the application object's platform, not for programs this one starts.
+        if (offscreen)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         // Only the window system's answer at start-up is watched, as in the turtle program.
         StartupFaults faults(argc, argv);
         application.emplace(argc, argv);
         faults.started();
-        QObject::connect(&*application, &Application::formAdopted, &moveDelay,
-                         [this](QWidget *form) {
-                             if (auto *window = qobject_cast<Tturtlegraphik *>(form))
-                                 moveDelay.watch(window);
-                         });
+        if (offscreen)
+            qunsetenv("QT_QPA_PLATFORM");
+        QObject::connect(&*application, &Application::formAdopted, this, [this](QWidget *form) {
+            if (auto *window = qobject_cast<Tturtlegraphik *>(form))
+                adoptTurtleWindow(window);
+        });
     }
 
     int run()
     {
+        if (!anyTurtleWindowOpened) {
+            tellOnce(Slip::NeverInitialized, "turtle::Program::run: no turtle window was ever "
+                                             "opened; call turtle_init() before run()");
+            return 1;
+        }
+        if (offscreen) {
+            tellOnce(Slip::NoDisplay,
+                     "turtle::Program::run: there is no display to show the turtle window on "
+                     "(neither DISPLAY nor WAYLAND_DISPLAY is set); program.save() needs none");
+            return 1;
+        }
         if (!anyTurtleWindowShown())
             return 0;
+        if (marker)
+            marker->follow();
         application->installEventFilter(this);
         QTimer::singleShot(0, &*application, &Application::setApplicationIcon);
         const int status = application->exec();
         application->removeEventFilter(this);
         return status;
+    }
+
+    void setTurtleVisible(bool visible)
+    {
+        turtleVisible = visible;
+        if (marker)
+            marker->setVisible(visible);
     }
 
 protected:
@@ -86,6 +130,18 @@ protected:
     }
 
 private:
+    void adoptTurtleWindow(Tturtlegraphik *window)
+    {
+        anyTurtleWindowOpened = true;
+        // The turtle is on the current window only; the marker follows it before the move
+        // delay waits, so that the wait shows the turtle where it has gone.
+        delete marker;
+        marker = new TurtleMarker(window);
+        marker->setVisible(turtleVisible);
+        connect(&window->canvas(), &Canvas::penMoved, marker, &TurtleMarker::follow);
+        moveDelay.watch(window);
+    }
+
     void endWhenNoTurtleWindowShown()
     {
         if (!anyTurtleWindowShown())
@@ -114,6 +170,11 @@ bool Program::save(const std::string &path)
 void Program::setMoveDelay(std::chrono::milliseconds delay)
 {
     d->moveDelay.setDelay(delay);
+}
+
+void Program::setTurtleVisible(bool visible)
+{
+    d->setTurtleVisible(visible);
 }
 
 } // namespace turtle

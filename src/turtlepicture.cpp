@@ -1,7 +1,7 @@
 #include "turtlepicture.h"
 
 #include "canvas.h"
-#include "uturtle.h"
+#include "turtlegraphik.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

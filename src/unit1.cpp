@@ -1,6 +1,6 @@
 #include "unit1.h"
 
-#include "uturtle.h"
+#include "turtlegraphik.h"
 
 TForm1 *Form1 = nullptr;
 

@@ -4,7 +4,7 @@
 #include "ui_unit1.h"
 
 // The main window: "starten" opens a fresh turtle window, Close ends the program.
-class TForm1 : public Form, public Ui::TForm1
+class TForm1 : public turtle::Form, public Ui::TForm1
 {
     Q_OBJECT
 

@@ -1,10 +1,14 @@
-#include "uturtle.h"
+#include "turtlegraphik.h"
 
 #include "application.h"
+#include "slips.h"
 #include "turtlecore.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 Tturtlegraphik *turtlegraphik = nullptr;
 std::int32_t max_x = 0, max_y = 0;
@@ -26,6 +30,24 @@ QString turtleDescription(const Tturtlegraphik *window)
         .arg(pen.y())
         .arg(richtung)
         .arg(penaktiv ? Tturtlegraphik::tr("down") : Tturtlegraphik::tr("up"));
+}
+
+// The current window's canvas; before turtle_init none, and the learner is told so once.
+Canvas *currentCanvas(const char *call)
+{
+    if (turtlegraphik)
+        return &turtlegraphik->canvas();
+    turtle::tellOnce(turtle::Slip::NoTurtleWindow,
+                     std::string(call) +
+                         ": there is no turtle window yet; call turtle_init() first");
+    return nullptr;
+}
+
+std::string number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 } // namespace
@@ -62,7 +84,7 @@ void Tturtlegraphik::turtleendeClick(QObject *)
 
 void turtle_init()
 {
-    Application *application = Application::instance();
+    turtle::Application *application = turtle::Application::instance();
     if (!application) {
         // A learner's own program that forgot its application object: a sentence, not a crash.
         std::fputs("turtle_init: there is no turtle::Program; make one first, "
@@ -91,24 +113,87 @@ void turtle_init()
 
 void lft(double winkel)
 {
+    // Turning needs no window, and turtle_init faces the turtle right again anyway.
+    currentCanvas("lft");
     richtung = richtung + winkel;
+    if (!std::isfinite(winkel))
+        turtle::tellOnce(turtle::Slip::NotFiniteHeading,
+                         "lft: the angle " + number(winkel) +
+                             " is not a finite number; the heading is now " + number(richtung) +
+                             ", and forwd leaves the turtle where it is until richtung is "
+                             "assigned a number");
 }
 
 void forwd(double schritt)
 {
-    if (!turtlegraphik)
+    Canvas *canvas = currentCanvas("forwd");
+    if (!canvas)
         return;
-    Canvas &canvas = turtlegraphik->canvas();
-    const QPoint pen = canvas.penPos();
+    const QPoint pen = canvas->penPos();
     const turtlecore::Target target = turtlecore::moveTarget({pen.x(), pen.y()}, richtung, schritt);
     neux = target.x;
     neuy = target.y;
     // A target that is not a number has no pixel: the turtle stays where it is.
     const auto pixel = turtlecore::toPixel(target);
+    if (!std::isfinite(schritt)) {
+        const std::string outcome = pixel ? "the turtle goes to (" + std::to_string(pixel->x) +
+                                                ", " + std::to_string(pixel->y) +
+                                                "), the edge of the coordinate range"
+                                          : "the turtle stays where it is";
+        turtle::tellOnce(turtle::Slip::NotFiniteStep, "forwd: the step " + number(schritt) +
+                                                          " is not a finite number; " + outcome);
+    } else if (!std::isfinite(richtung)) {
+        turtle::tellOnce(turtle::Slip::NotFiniteHeading,
+                         "forwd: the heading richtung is " + number(richtung) +
+                             ", not a finite number; the turtle stays where it is");
+    }
     if (!pixel)
         return;
     if (penaktiv)
-        canvas.LineTo(pixel->x, pixel->y);
+        canvas->LineTo(pixel->x, pixel->y);
     else
-        canvas.MoveTo(pixel->x, pixel->y);
+        canvas->MoveTo(pixel->x, pixel->y);
 }
+
+namespace turtle {
+
+void pencolor(int r, int g, int b)
+{
+    if (Canvas *canvas = currentCanvas("turtle::pencolor"))
+        canvas->setPenColor(
+            QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)));
+}
+
+void pensize(int width)
+{
+    if (Canvas *canvas = currentCanvas("turtle::pensize"))
+        canvas->setPenWidth(width);
+}
+
+void moveto(int x, int y)
+{
+    if (Canvas *canvas = currentCanvas("turtle::moveto")) {
+        neux = x;
+        neuy = y;
+        canvas->MoveTo(x, y);
+    }
+}
+
+void lineto(int x, int y)
+{
+    if (Canvas *canvas = currentCanvas("turtle::lineto")) {
+        neux = x;
+        neuy = y;
+        canvas->LineTo(x, y);
+    }
+}
+
+Point position()
+{
+    const Canvas *canvas = currentCanvas("turtle::position");
+    if (!canvas)
+        return {};
+    return {canvas->penPos().x(), canvas->penPos().y()};
+}
+
+} // namespace turtle

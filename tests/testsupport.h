@@ -1,7 +1,7 @@
 #pragma once
 
 #include "application.h"
-#include "uturtle.h"
+#include "turtlegraphik.h"
 
 #include <QImage>
 #include <QList>
@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include <memory>
+
+// The tests name the program's own classes as the program does, inside its namespace.
+using namespace turtle;
 
 // Like QTEST_MAIN, but with the program's own application object, which owns the windows.
 #define TURTLE_TEST_MAIN(TestClass)                                                                \

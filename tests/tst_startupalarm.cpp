@@ -1,6 +1,6 @@
 // A learner's program may use SIGALRM itself: the start-up watch borrows the signal only
 // while the window system is being reached, and gives back the handler and the alarm.
-#include "program.h"
+#include <turtle/program.h>
 
 #include <QElapsedTimer>
 #include <QTest>

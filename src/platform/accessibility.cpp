@@ -27,7 +27,7 @@ QAccessibleInterface *accessibleInterface(const QString &, QObject *object)
 {
     if (auto *canvas = qobject_cast<Canvas *>(object))
         return new CanvasAccessible(canvas);
-    if (auto *form = qobject_cast<Form *>(object); form && form->isWindow())
+    if (auto *form = qobject_cast<turtle::Form *>(object); form && form->isWindow())
         return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }

@@ -15,19 +15,18 @@
 #include <malloc.h>
 #endif
 
+// Outside any namespace, where Qt's resource macro declares the icons' initializer.
 static void registerIcons()
 {
     // Named, so that the linker takes the icons from the static library.
     Q_INIT_RESOURCE(icons);
 }
 
+namespace turtle {
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     registerIcons();
-    // Qt names the X window class after the application; both must be set before the first
-    // window exists.
-    setApplicationName(QLatin1String(id));
-    setDesktopFileName(QLatin1String(id));
     // The program ends with the main window, whatever else is on screen: hidden turtle
     // windows are kept to the end, shown ones go with it.
     setQuitOnLastWindowClosed(false);
@@ -133,3 +132,5 @@ void Application::adopt(QWidget *form)
         connect(window, &Form::nativeWindowReleased, this, &Application::trimMemory);
     emit formAdopted(form);
 }
+
+} // namespace turtle

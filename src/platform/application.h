@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace turtle {
+
 // A window class whose window is the program's main window says so itself.
 template <class Window>
 concept MainFormClass = requires
@@ -27,10 +29,6 @@ public:
 
     static Application *instance();
 
-    // The program's reverse-DNS id: its desktop entry's name, its X window class and its
-    // Wayland app id, so that docks and software centres find its icon and name.
-    static constexpr const char *id = "de.turtlegraphik.Turtle";
-
     // A window of a class that declares itself the main window's (`isMainForm`) becomes the
     // main window when there is none yet.
     template <FormWithStoredLayout Window>
@@ -50,7 +48,7 @@ public:
     void setMainForm(QWidget *form);
     // Shows the main window and runs the event loop until the main window is closed.
     int run();
-    // Gives every window the program's icon in all its sizes.
+    // Gives every window the turtle icon in all its sizes.
     void setApplicationIcon();
 
 signals:
@@ -71,3 +69,5 @@ private:
     QPointer<QWidget> m_mainForm;
     bool m_iconAfterPaint = false;
 };
+
+} // namespace turtle

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QStyle>
 
+namespace turtle {
+
 namespace {
 
 // The glyph in the caption's colour, its shape and smoothing kept from the picture's alpha:
@@ -83,3 +85,5 @@ void CloseButton::closeWindow()
     if (m_modalResult == None || m_modalResult == Close)
         owner->close();
 }
+
+} // namespace turtle

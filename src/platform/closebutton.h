@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
+namespace turtle {
+
 // A push button of the stock kind Close: the caption "&Close", the stock close glyph in the
 // caption's colour (following the colour scheme), and a click closes the window it sits on.
 class CloseButton : public QPushButton
@@ -29,3 +31,5 @@ private:
     QColor m_glyphColor;
     int m_modalResult = Close;
 };
+
+} // namespace turtle

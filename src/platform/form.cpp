@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace turtle {
+
 Form::Form(QWidget *parent) : QWidget(parent) {}
 
 int Form::fontHeight() const
@@ -170,3 +172,5 @@ void Form::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         setAttribute(Qt::WA_KeyboardFocusChange);
 }
+
+} // namespace turtle

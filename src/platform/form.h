@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
-class QScreen;
-
 #include <concepts>
 
+class QScreen;
 class Canvas;
+
+namespace turtle {
 
 // A window class is built from its stored layout: it names the uic class as `Layout` and
 // inherits it, so its controls are fields of the window itself.
@@ -72,3 +73,5 @@ private:
     bool m_placedOnScreen = false;
     bool m_placed = false;
 };
+
+} // namespace turtle

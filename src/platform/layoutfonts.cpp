@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QPointer>
 
+namespace turtle {
+
 namespace {
 
 const QString layoutFamily = QStringLiteral("MS Sans Serif");
@@ -48,3 +50,5 @@ QStringList layoutFontFamilies(const QString &family, qreal ratio)
         return {QStringLiteral("Tahoma")};
     return {QStringLiteral("Sans Serif")};
 }
+
+} // namespace turtle

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace turtle {
+
 // The font the turtle window's layout asks for, "MS Sans Serif", on any screen. At a device
 // pixel ratio of exactly 1 that is Wine's free bitmap rendition, exact to the pixel; at any
 // other its strikes cannot be scaled (Qt would space the letters of the small strike apart),
@@ -13,3 +15,5 @@
 // The families that letter `layoutFamily` on a screen of `ratio`: the layout's own name for
 // every face but "MS Sans Serif".
 QStringList layoutFontFamilies(const QString &layoutFamily, qreal ratio);
+
+} // namespace turtle

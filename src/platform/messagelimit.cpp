@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+namespace turtle {
+
 namespace {
 
 QtMessageHandler passOn = nullptr;
@@ -37,3 +39,5 @@ void passOnEachMessageOnce()
     if (previous != passOnOnce)
         passOn = previous;
 }
+
+} // namespace turtle

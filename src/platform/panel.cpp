@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace turtle {
+
 Panel::Panel(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -11,3 +13,5 @@ Panel::Panel(QWidget *parent) : QFrame(parent)
     // Set on the panel itself, the style's window colour holds against a window of another.
     setPalette(sharedPalette(QApplication::palette().color(QPalette::Window)));
 }
+
+} // namespace turtle

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHash>
 
+namespace turtle {
+
 QPalette sharedPalette(const QColor &windowColor)
 {
     static QHash<QPair<qint64, QRgb>, QPalette> palettes;
@@ -16,3 +18,5 @@ QPalette sharedPalette(const QColor &windowColor)
     }
     return *found;
 }
+
+} // namespace turtle

@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace turtle {
+
 namespace {
 
 struct HeldMessage
@@ -218,3 +220,5 @@ void StartupFaults::started()
         qt_message_output(message.type, context, message.text);
     }
 }
+
+} // namespace turtle

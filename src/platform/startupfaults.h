@@ -6,6 +6,8 @@
 
 #include <signal.h>
 
+namespace turtle {
+
 // Turns a window system that cannot be reached at start-up into one line on stderr and exit
 // status 1, instead of Qt's abort with advice to reinstall. Qt's own messages from those
 // first moments are held back until start-up has gone well, then passed on as they came.
@@ -32,3 +34,5 @@ private:
     std::chrono::steady_clock::time_point m_watchStart;
     bool m_watching = true;
 };
+
+} // namespace turtle

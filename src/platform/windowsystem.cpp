@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 
+namespace turtle {
+
 namespace {
 
 struct FreeReply
@@ -112,3 +114,5 @@ bool WindowSystem::maximizes()
         return true;
     return x11WindowManagerMaximizes(x11->connection());
 }
+
+} // namespace turtle

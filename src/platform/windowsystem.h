@@ -1,5 +1,7 @@
 #pragma once
 
+namespace turtle {
+
 // What the window system around the program does for it, where Qt cannot tell.
 namespace WindowSystem {
 
@@ -8,3 +10,5 @@ namespace WindowSystem {
 bool maximizes();
 
 } // namespace WindowSystem
+
+} // namespace turtle

@@ -19,6 +19,12 @@ EOF
 wait_until 10 turtle_window_drawn ||
     fail "the turtle window is not white with a panel and two buttons: $(cat "$shots/why")"
 
+# The desktop knows both windows as the turtle program's, by its id.
+for window in "$main_window" "$turtle"; do
+    class=$(xprop -id "$window" WM_CLASS)
+    [[ $class == *'"de.turtlegraphik.Turtle"' ]] || fail "the window's class is not the program's id: $class"
+done
+
 click_button "$turtle" turtleende
 wait_unmapped "$turtle"
 expect_running

@@ -3,8 +3,8 @@
 // pen lies in the 32-bit range, a finite target within that range is the pixel a plain
 // reference computation gives, and an image the canvas keeps covers at least the window.
 #include "application.h"
+#include "turtlegraphik.h"
 #include "turtleprogram.h"
-#include "uturtle.h"
 
 #include <QApplication>
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_turtle";
     static char *argv[] = {name, nullptr};
     // Never destroyed: libFuzzer leaves through exit(), after Qt's own teardown.
-    static Application *application = new Application(argc, argv);
+    static turtle::Application *application = new turtle::Application(argc, argv);
     Q_UNUSED(application);
     return 0;
 }

@@ -1,26 +1,21 @@
 // What a learner's own program meets, one check per run: learner_checks CHECK [FILE].
 // Exit status 0 when the check holds; otherwise a line on stderr says what went wrong.
 // The checks that end in the library's own refusal (exit 1, one line) are judged by the
-// test that runs them.
+// test that runs them. Only the public headers and what a learner does with them: the
+// window's insides are checked in tree (tests/tst_program.cpp).
 #include <turtle/program.h>
 #include <turtle/uturtle.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFontInfo>
 #include <QImage>
-#include <QTimer>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
 #include <string>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -39,27 +34,20 @@ void star()
     }
 }
 
-// Draws the star in a program of its own and saves it; `captionFont` is the face the
-// buttons' captions are drawn in.
-std::string drawnStar(const std::string &path, QString &captionFont)
+// Draws the star in a program of its own and saves it.
+std::string drawnStar(const std::string &path)
 {
     turtle::Program program(argCount, args);
     turtle_init();
     star();
-    const QColor panel = turtlegraphik->Panel1->palette().color(QPalette::Window);
-    if (panel == QColor(Qt::white))
-        return "the panel takes the white of its window";
-    const QFontInfo face(turtlegraphik->turtleende->font());
-    captionFont = face.family() + QLatin1Char(' ') + QString::number(face.pixelSize());
     return program.save(path) ? std::string() : "save failed";
 }
 
 std::string aSecondProgramWorksLikeTheFirst()
 {
     const std::string first = file + ".first.png", second = file + ".second.png";
-    QString font;
     for (int run = 0; run < 2; ++run) {
-        const std::string failure = drawnStar(run == 0 ? first : second, font);
+        const std::string failure = drawnStar(run == 0 ? first : second);
         if (!failure.empty())
             return (run == 0 ? "first program: " : "second program: ") + failure;
     }
@@ -74,19 +62,6 @@ bool isBlack(const QImage &picture, int x, int y)
     return picture.valid(x, y) && picture.pixel(x, y) == qRgb(0, 0, 0);
 }
 
-std::string aSecondProgramHasTheSameFont()
-{
-    QString fonts[2];
-    for (int run = 0; run < 2; ++run) {
-        const std::string failure = drawnStar(file, fonts[run]);
-        if (!failure.empty())
-            return failure;
-    }
-    if (fonts[0] != fonts[1])
-        return "captions in " + fonts[0].toStdString() + ", then in " + fonts[1].toStdString();
-    return {};
-}
-
 std::string savedPictureIsTheCanvas()
 {
     turtle::Program program(argCount, args);
@@ -95,8 +70,6 @@ std::string savedPictureIsTheCanvas()
     if (!program.save(file))
         return "save failed";
     const QImage picture(QString::fromStdString(file));
-    if (picture.size() != turtlegraphik->size())
-        return "the picture is not the window's client size";
     // LineTo leaves the end pixel to the next line.
     for (int x = 232; x < 332; ++x)
         if (!isBlack(picture, x, 150))
@@ -136,88 +109,136 @@ std::string hugeAndNonFiniteSteps()
     return program.save(file) ? std::string() : "save failed";
 }
 
-std::string forwdBeforeTurtleInit()
+// Each call before turtle_init, the one named by the check's file first: nothing is drawn,
+// and one line names that first call.
+std::string callsBeforeTurtleInit()
 {
     turtle::Program program(argCount, args);
-    forwd(100);
-    lft(90);
+    const std::map<std::string, std::function<void()>> calls = {
+        {"forwd", [] { forwd(100); }},
+        {"lft", [] { lft(90); }},
+        {"pencolor", [] { turtle::pencolor(255, 0, 0); }},
+        {"pensize", [] { turtle::pensize(3); }},
+        {"moveto", [] { turtle::moveto(10, 10); }},
+        {"lineto", [] { turtle::lineto(100, 100); }},
+        {"position", [] { turtle::position(); }},
+    };
+    const auto first = calls.find(file);
+    if (first == calls.end())
+        return "no such call: " + file;
+    first->second();
+    for (const auto &[name, call] : calls)
+        call();
     if (turtlegraphik != nullptr)
-        return "forwd opened a window";
-    return program.run() == 0 ? std::string() : "run() did not return 0";
+        return "a call opened a window";
+    if (turtle::position() != turtle::Point{0, 0})
+        return "the pen has a position without a window";
+    return {};
 }
 
-std::string runReturnsAtOnceWithoutWindows()
+std::string runWithoutWindowRefuses()
 {
     turtle::Program program(argCount, args);
     QElapsedTimer clock;
     clock.start();
-    if (program.run() != 0)
-        return "run() did not return 0";
+    if (program.run() != 1)
+        return "run() did not return 1";
     return clock.elapsed() < 1000 ? std::string() : "run() waited without a window";
 }
 
-// Two turtle windows: the older closed by its close box, then the current one hidden by
-// `hide`. run() ends with the second.
-std::string runEndsWithTheLastShownWindow(const std::function<void(Tturtlegraphik *)> &hide)
+std::string nonFinite()
 {
     turtle::Program program(argCount, args);
     turtle_init();
-    Tturtlegraphik *first = turtlegraphik;
-    turtle_init();
-    Tturtlegraphik *second = turtlegraphik;
-    QTimer::singleShot(100ms, [&] { first->close(); });
-    QTimer::singleShot(400ms, [&] { hide(second); });
-    QElapsedTimer clock;
-    clock.start();
-    if (program.run() != 0)
-        return "run() did not return 0";
-    if (clock.elapsed() < 400)
-        return "run() ended while a turtle window was still shown";
-    return clock.elapsed() < 5000 ? std::string() : "run() went on after the last window";
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    // The check's file names the slip; each is made twice and told once.
+    for (int twice = 0; twice < 2; ++twice) {
+        if (file == "angle")
+            lft(notANumber);
+        else if (file == "step")
+            forwd(-infinity);
+        else if (file == "heading")
+            richtung = infinity;
+        forwd(10);
+    }
+    // Only the finite steps move it.
+    const turtle::Point expected =
+        file == "step" ? turtle::Point{252, 150} : turtle::Point{232, 150};
+    if (turtle::position() != expected)
+        return "the turtle is not where it should be";
+    return {};
 }
 
-std::string moveDelay()
+// The pen calls draw what they say, and the turtle goes on from where they left the pen.
+std::string penCalls()
 {
     turtle::Program program(argCount, args);
-    program.setMoveDelay(40ms);
     turtle_init();
-    bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
-    QElapsedTimer clock;
-    clock.start();
-    for (int move = 0; move < 5; ++move)
-        forwd(10);
-    if (clock.elapsed() < 200)
-        return "five moves took only " + std::to_string(clock.elapsed()) + " ms";
-    if (!handled)
-        return "no events were handled while waiting";
-    // Closed during a long wait: the wait ends, and so do the ones after it.
-    program.setMoveDelay(10s);
-    QTimer::singleShot(100ms, [] { turtlegraphik->close(); });
-    clock.restart();
-    for (int move = 0; move < 1000; ++move)
-        forwd(10);
-    if (clock.elapsed() > 3000)
-        return "moves after the window was closed still waited: " +
-               std::to_string(clock.elapsed()) + " ms";
-    return program.run() == 0 ? std::string() : "run() did not return 0";
+    turtle::pencolor(255, 0, 0);
+    turtle::pensize(3);
+    turtle::moveto(50, 60);
+    if (turtle::position() != turtle::Point{50, 60})
+        return "moveto did not move the pen";
+    turtle::lineto(150, 60);
+    if (turtle::position() != turtle::Point{150, 60})
+        return "lineto did not move the pen";
+    lft(-90);
+    forwd(40); // down from (150, 60), red and 3 wide
+    if (turtle::position() != turtle::Point{150, 100})
+        return "forwd did not start from where lineto left the pen";
+    turtle::pencolor(0, 0, 300); // clamped to 255
+    turtle::pensize(0);          // 1 pixel wide
+    turtle::lineto(150, 140);
+    if (!program.save(file))
+        return "save failed";
+    const QImage picture(QString::fromStdString(file));
+    const auto colour = [&](int x, int y) { return picture.pixel(x, y) & 0xffffff; };
+    struct Expected
+    {
+        int x, y;
+        QRgb rgb;
+        const char *what;
+    } expected[] = {
+        {100, 59, 0xff0000, "the top of the 3-pixel red line"},
+        {100, 60, 0xff0000, "the middle of the red line"},
+        {100, 61, 0xff0000, "the bottom of the red line"},
+        {100, 63, 0xffffff, "below the red line"},
+        {150, 80, 0xff0000, "forwd's red line down"},
+        {151, 80, 0xff0000, "forwd's 3-pixel width"},
+        {153, 80, 0xffffff, "beside forwd's line"},
+        {150, 120, 0x0000ff, "the blue line"},
+        {151, 120, 0xffffff, "beside the 1-pixel blue line"},
+        {232, 150, 0xffffff, "home, which moveto left without drawing"},
+        {140, 105, 0xffffff, "between home and (50, 60)"},
+    };
+    for (const Expected &point : expected)
+        if (colour(point.x, point.y) != point.rgb)
+            return std::string(point.what) + " is not as drawn";
+    return {};
+}
+
+// Without any display: the moves and save() work, run() says there is nothing to show on.
+std::string withoutDisplay()
+{
+    turtle::Program program(argCount, args);
+    turtle_init();
+    star();
+    if (!program.save(file))
+        return "save failed";
+    return program.run() == 1 ? std::string() : "run() did not return 1";
 }
 
 const std::map<std::string, Check> checks = {
     {"second-program", aSecondProgramWorksLikeTheFirst},
-    {"second-program-fonts", aSecondProgramHasTheSameFont},
     {"saved-picture", savedPictureIsTheCanvas},
     {"nothing-clipped", nothingClippedBeforeTheEventLoop},
     {"huge-steps", hugeAndNonFiniteSteps},
-    {"forwd-before-init", forwdBeforeTurtleInit},
-    {"run-without-window", runReturnsAtOnceWithoutWindows},
-    {"run-until-closed",
-     [] { return runEndsWithTheLastShownWindow([](Tturtlegraphik *w) { w->close(); }); }},
-    {"run-until-turtleende",
-     [] {
-         return runEndsWithTheLastShownWindow([](Tturtlegraphik *w) { w->turtleende->click(); });
-     }},
-    {"move-delay", moveDelay},
+    {"before-init", callsBeforeTurtleInit},
+    {"run-without-window", runWithoutWindowRefuses},
+    {"not-finite", nonFinite},
+    {"pen-calls", penCalls},
+    {"without-display", withoutDisplay},
     // The rest end in the library's refusal.
     {"init-without-program",
      [] {
@@ -246,14 +267,6 @@ const std::map<std::string, Check> checks = {
     {"save-before-init",
      [] {
          turtle::Program program(argCount, args);
-         return program.save(file) ? std::string("save succeeded") : std::string();
-     }},
-    {"save-after-close",
-     [] {
-         turtle::Program program(argCount, args);
-         turtle_init();
-         forwd(100);
-         turtlegraphik->close();
          return program.save(file) ? std::string("save succeeded") : std::string();
      }},
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+// The turtle module: one turtle that draws in the current turtle window, which
+// `turtle_init` opens. Client pixels: x to the right, y downward, from the top left of the
+// window's client area; headings in degrees, counterclockwise on screen, 0 to the right.
+
+// The current turtle window. Not owning: the application owns every turtle window; null
+// before the first turtle_init.
+class Tturtlegraphik;
+extern Tturtlegraphik *turtlegraphik;
+// Half the layout's client size: the home point, (232, 150).
+extern std::int32_t max_x, max_y;
+extern std::int32_t homex, homey;
+// The exact target of the last move, before it was rounded to a pixel.
+extern double neux, neuy;
+// The heading in degrees; may be assigned to face any way.
+extern double richtung;
+// Pen down: forwd draws only while true; may be assigned to lift or lower the pen.
+extern bool penaktiv;
+
+// Opens a fresh turtle window, makes it current, puts the turtle at home facing right with
+// the pen down, black and one pixel wide, and shows the window.
+void turtle_init();
+// Turns left (counterclockwise on screen) by `winkel` degrees.
+void lft(double winkel);
+// Moves `schritt` pixels along the heading, drawing while the pen is down.
+void forwd(double schritt);
+
+// The pen of the current turtle window. Before turtle_init each call does nothing but say so.
+namespace turtle {
+
+// A pen position in client pixels.
+struct Point
+{
+    int x = 0;
+    int y = 0;
+    friend bool operator==(Point, Point) = default;
+};
+
+// The pen's colour for the lines from now on: red, green and blue from 0 to 255.
+void pencolor(int r, int g, int b);
+// The pen's width in pixels for the lines from now on; below 1 draws 1 pixel wide.
+void pensize(int width);
+// The pen jumps to (x, y), drawing nothing.
+void moveto(int x, int y);
+// A line from the pen to (x, y) in the pen's colour and width; the pen ends there.
+void lineto(int x, int y);
+// Where the pen is, and where the next forwd starts.
+Point position();
+
+} // namespace turtle

@@ -1,0 +1,64 @@
+#include "turtlemarker.h"
+
+#include "turtlegraphik.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace turtle {
+
+namespace {
+
+// Wide enough for the arrow head at any heading, centred on the pen's pixel.
+constexpr int side = 25;
+
+// The arrow head facing right, around the origin: its tip ahead of the pen, its notch behind.
+QPainterPath arrowHead()
+{
+    QPainterPath path;
+    path.moveTo(10, 0);
+    path.lineTo(-7, -7);
+    path.lineTo(-3, 0);
+    path.lineTo(-7, 7);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+TurtleMarker::TurtleMarker(Tturtlegraphik *window) : QWidget(window), m_window(window)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(side, side);
+    // Over the drawing, beneath the buttons.
+    stackUnder(window->Panel1);
+    follow();
+}
+
+void TurtleMarker::follow()
+{
+    // A pen far outside the window takes the turtle just off its edge.
+    const QPoint pen = m_window->canvas().penPos();
+    const int x = std::clamp(pen.x(), -side, m_window->width() + side);
+    const int y = std::clamp(pen.y(), -side, m_window->height() + side);
+    move(x - side / 2, y - side / 2);
+    update();
+}
+
+void TurtleMarker::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Through the pen pixel's centre; headings turn counterclockwise on screen.
+    painter.translate(side / 2 + 0.5, side / 2 + 0.5);
+    if (std::isfinite(richtung))
+        painter.rotate(-std::fmod(richtung, 360.0));
+    painter.setPen(QPen(QColor(0x1b, 0x5e, 0x20), 1.5));
+    painter.setBrush(QColor(0x43, 0xa0, 0x47));
+    painter.drawPath(arrowHead());
+}
+
+} // namespace turtle

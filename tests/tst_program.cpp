@@ -1,0 +1,284 @@
+// A learner's turtle::Program from the inside: what its windows look like, how run() ends,
+// the wait after each move, the turtle shown over the drawing, and the program's own name.
+// Each test makes its own Program, the program's one application object.
+#include "identity.h"
+#include "testsupport.h"
+
+#include <turtle/program.h>
+
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+int argCount = 1;
+char programName[] = "tst_program";
+char *arguments[] = {programName, nullptr};
+
+// What the program writes to stderr while it lives.
+class CapturedStderr
+{
+public:
+    CapturedStderr() : m_file(std::tmpfile()), m_saved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~CapturedStderr()
+    {
+        restore();
+        std::fclose(m_file);
+    }
+    QString text()
+    {
+        restore();
+        std::rewind(m_file);
+        QByteArray bytes;
+        char buffer[512];
+        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, m_file))
+            bytes.append(buffer, qsizetype(read));
+        return QString::fromLocal8Bit(bytes);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    std::FILE *m_file;
+    int m_saved;
+};
+
+void star()
+{
+    for (int i = 0; i < 5; ++i) {
+        forwd(200);
+        lft(144);
+    }
+}
+
+const QColor turtleFill(0x43, 0xa0, 0x47);
+
+// Whether the turtle is drawn at `at` on the window as it is shown.
+bool turtleAt(Tturtlegraphik *window, QPoint at)
+{
+    return window->grab().toImage().pixelColor(at) == turtleFill;
+}
+
+bool turtleAnywhere(const QImage &image)
+{
+    return !pixelsOf(image, turtleFill).isEmpty();
+}
+
+} // namespace
+
+class ProgramTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aSecondProgramLooksLikeTheFirst();
+    void savedPictureIsTheClientArea();
+    void runEndsWithTheLastShownWindow_data();
+    void runEndsWithTheLastShownWindow();
+    void moveDelay();
+    void saveAfterClose();
+    void theTurtleIsShownOverTheDrawing();
+    void theTurtleFollowsEachWatchedMove();
+    void theTurtleFacesTheHeadingWhileShown();
+    void theTurtleCanBeHidden();
+    void theProgramGoesByItsOwnName();
+};
+
+void ProgramTest::aSecondProgramLooksLikeTheFirst()
+{
+    QColor panels[2];
+    QString fonts[2];
+    for (int run = 0; run < 2; ++run) {
+        turtle::Program program(argCount, arguments);
+        turtle_init();
+        star();
+        panels[run] = turtlegraphik->Panel1->palette().color(QPalette::Window);
+        const QFontInfo face(turtlegraphik->turtleende->font());
+        fonts[run] = face.family() + QLatin1Char(' ') + QString::number(face.pixelSize());
+    }
+    QVERIFY2(panels[0] != QColor(Qt::white), "the panel takes the white of its window");
+    QCOMPARE(panels[1], panels[0]);
+    QCOMPARE(fonts[1], fonts[0]);
+}
+
+void ProgramTest::savedPictureIsTheClientArea()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("line.png"));
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    forwd(100);
+    QVERIFY(program.save(path.toStdString()));
+    QCOMPARE(QImage(path).size(), turtlegraphik->size());
+}
+
+void ProgramTest::runEndsWithTheLastShownWindow_data()
+{
+    QTest::addColumn<std::function<void(Tturtlegraphik *)>>("hide");
+    QTest::newRow("close box") << std::function<void(Tturtlegraphik *)>(
+        [](Tturtlegraphik *window) { window->close(); });
+    QTest::newRow("turtleende") << std::function<void(Tturtlegraphik *)>(
+        [](Tturtlegraphik *window) { window->turtleende->click(); });
+}
+
+// Two turtle windows: the older closed by its close box, then the current one hidden.
+void ProgramTest::runEndsWithTheLastShownWindow()
+{
+    QFETCH(std::function<void(Tturtlegraphik *)>, hide);
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    Tturtlegraphik *first = turtlegraphik;
+    turtle_init();
+    Tturtlegraphik *second = turtlegraphik;
+    QTimer::singleShot(100ms, [&] { first->close(); });
+    QTimer::singleShot(400ms, [&] { hide(second); });
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(program.run(), 0);
+    QVERIFY2(clock.elapsed() >= 400, "run() ended while a turtle window was still shown");
+    QVERIFY2(clock.elapsed() < 5000, "run() went on after the last window");
+}
+
+void ProgramTest::moveDelay()
+{
+    turtle::Program program(argCount, arguments);
+    program.setMoveDelay(40ms);
+    turtle_init();
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    for (int move = 0; move < 5; ++move)
+        forwd(10);
+    QVERIFY2(clock.elapsed() >= 200, "five moves did not wait");
+    QVERIFY2(handled, "no events were handled while waiting");
+    // Closed during a long wait: the wait ends, and so do the ones after it.
+    program.setMoveDelay(10s);
+    QTimer::singleShot(100ms, [] { turtlegraphik->close(); });
+    clock.restart();
+    for (int move = 0; move < 1000; ++move)
+        forwd(10);
+    QVERIFY2(clock.elapsed() < 3000, "moves after the window was closed still waited");
+    QCOMPARE(program.run(), 0);
+}
+
+void ProgramTest::saveAfterClose()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("closed.png"));
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    forwd(100);
+    turtlegraphik->close();
+    CapturedStderr errors;
+    QVERIFY(!program.save(path.toStdString()));
+    QCOMPARE(errors.text(), QStringLiteral("turtle::Program::save: %1: the turtle window has been "
+                                           "closed, and its drawing with it\n")
+                                .arg(path));
+    QVERIFY(!QFile::exists(path));
+}
+
+void ProgramTest::theTurtleIsShownOverTheDrawing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("up.png"));
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    lft(90);
+    forwd(50); // up to (232, 100)
+    // Its tip ahead of the pen, its notch behind it, over the line just drawn.
+    QVERIFY(turtleAt(turtlegraphik, QPoint(232, 95)));
+    QVERIFY(!turtleAt(turtlegraphik, QPoint(232, 105)));
+    QVERIFY(!turtleAt(turtlegraphik, QPoint(232, 150)));
+    // The line's last pixel lies under the turtle on screen.
+    QVERIFY(turtlegraphik->grab().toImage().pixelColor(232, 101) != QColor(Qt::black));
+    // Never in the drawing, nor in the saved picture.
+    QVERIFY(!turtleAnywhere(turtlegraphik->canvas().image()));
+    QVERIFY(program.save(path.toStdString()));
+    QVERIFY(!turtleAnywhere(QImage(path)));
+    QCOMPARE(QImage(path).pixelColor(232, 101), QColor(Qt::black));
+}
+
+void ProgramTest::theTurtleFollowsEachWatchedMove()
+{
+    turtle::Program program(argCount, arguments);
+    program.setMoveDelay(300ms);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    // Looked at while the program waits after the second move.
+    bool atSecondMove = false, stillAtFirst = true;
+    QTimer::singleShot(450ms, [&] {
+        atSecondMove = turtleAt(turtlegraphik, QPoint(237, 150) + QPoint(60, 0));
+        stillAtFirst = turtleAt(turtlegraphik, QPoint(237, 150) + QPoint(30, 0));
+    });
+    forwd(30);
+    forwd(30);
+    QVERIFY2(atSecondMove, "the turtle is not where the second move took it");
+    QVERIFY2(!stillAtFirst, "the turtle stayed where the first move took it");
+}
+
+void ProgramTest::theTurtleFacesTheHeadingWhileShown()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    forwd(40);
+    lft(180); // a turn after the last move: run() shows the turtle facing back
+    bool facingBack = false, facingOn = true;
+    QTimer::singleShot(200ms, [&] {
+        facingBack = turtleAt(turtlegraphik, QPoint(272 - 5, 150));
+        facingOn = turtleAt(turtlegraphik, QPoint(272 + 5, 150));
+        turtlegraphik->close();
+    });
+    QCOMPARE(program.run(), 0);
+    QVERIFY(facingBack);
+    QVERIFY(!facingOn);
+}
+
+void ProgramTest::theTurtleCanBeHidden()
+{
+    turtle::Program program(argCount, arguments);
+    program.setTurtleVisible(false);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    forwd(50);
+    QVERIFY(!turtleAnywhere(turtlegraphik->grab().toImage()));
+    program.setTurtleVisible(true);
+    QVERIFY(turtleAt(turtlegraphik, QPoint(287, 150)));
+    // A window opened later keeps the choice made before.
+    program.setTurtleVisible(false);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    QVERIFY(!turtleAnywhere(turtlegraphik->grab().toImage()));
+}
+
+void ProgramTest::theProgramGoesByItsOwnName()
+{
+    turtle::Program program(argCount, arguments);
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tst_program"));
+    QVERIFY(QGuiApplication::desktopFileName() != QLatin1String(turtle::turtleProgramId));
+}
+
+QTEST_APPLESS_MAIN(ProgramTest)
+#include "tst_program.moc"
