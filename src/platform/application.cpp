@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "displaylink.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -21,7 +22,8 @@ static void registerIcons()
     Q_INIT_RESOURCE(icons);
 }
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+Application::Application(int &argc, char **argv)
+    : QApplication(prepareWindowSystem(argc, argv), argv)
 {
     registerIcons();
     // Qt names the X window class after the application; both must be set before the first
@@ -32,6 +34,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // windows are kept to the end, shown ones go with it.
     setQuitOnLastWindowClosed(false);
     installAccessibility();
+}
+
+int &Application::prepareWindowSystem(int &argc, char **argv)
+{
+    settleSharedMemoryForDisplay(argc, argv);
+    return argc;
 }
 
 Application::~Application()
