@@ -5,7 +5,9 @@
 #include "testsupport.h"
 #include "unit1.h"
 
+#include <QBackingStore>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -53,6 +55,7 @@ private slots:
     void turtleWindowOnTheScreenOfTheButton_data();
     void turtleWindowOnTheScreenOfTheButton();
     void withoutAnActiveWindowOnThePrimaryScreen();
+    void mainWindowKeepsItsSizeOnEitherScreen();
     void captionsFollowTheScreensRatio();
 
 private:
@@ -113,6 +116,36 @@ void ScreensTest::withoutAnActiveWindowOnThePrimaryScreen()
     turtlegraphik->turtleendeClick();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ScreensTest::mainWindowKeepsItsSizeOnEitherScreen()
+{
+    // There and back, either way round: its size in pixels stays the layout's, and the window
+    // system's window and the backing store take as many device pixels as the screen's ratio
+    // asks for.
+    const QSize layoutSize(402, 305);
+    QScreen *other = otherThan(primary);
+    for (QScreen *screen : {other, primary, other, primary}) {
+        moveMainWindowTo(screen);
+        QTRY_COMPARE(Form1->screen(), screen);
+        Form1->repaint();
+        const auto *buffer = dynamic_cast<const QImage *>(Form1->backingStore()->paintDevice());
+        QVERIFY(buffer);
+        const QString sizes =
+            QStringLiteral("on %1 at %2x: the window %3x%4 pixels, its window system's %5x%6, "
+                           "its buffer %7x%8 device pixels")
+                .arg(screen->name())
+                .arg(screen->devicePixelRatio())
+                .arg(Form1->width())
+                .arg(Form1->height())
+                .arg(Form1->windowHandle()->width())
+                .arg(Form1->windowHandle()->height())
+                .arg(buffer->width())
+                .arg(buffer->height());
+        QVERIFY2(Form1->size() == layoutSize && Form1->windowHandle()->size() == layoutSize &&
+                     buffer->size() == layoutSize * screen->devicePixelRatio(),
+                 qPrintable(sizes));
+    }
 }
 
 void ScreensTest::captionsFollowTheScreensRatio()

@@ -63,6 +63,7 @@ private:
     QScreen *screenForNewWindow();
     void placeOnScreen(QScreen *target);
     void fitOnScreen();
+    void keepLogicalSize();
     void applyLayoutFont();
     void releaseNativeWindow();
 
