@@ -94,8 +94,20 @@ void ScreensTest::turtleWindowOnTheScreenOfTheButton()
     Tturtlegraphik *window = pressStarten();
     QVERIFY(window);
     QCOMPARE(window->screen(), screen);
-    // Its place when restored is on that screen: the window system maximizes it there.
-    QVERIFY(screen->geometry().contains(window->normalGeometry().topLeft()));
+    // Its place when restored lies on that screen, also where the layout's would reach
+    // beyond it: the window system maximizes it on the screen its place is on. The place is
+    // the frame's, so the client area may reach past by the frame's width.
+    constexpr int frameAllowance = 8;
+    const QRect restored = window->normalGeometry();
+    QVERIFY2(screen->availableGeometry()
+                 .adjusted(0, 0, frameAllowance, frameAllowance)
+                 .contains(restored),
+             qPrintable(QStringLiteral("restored to %1,%2 %3x%4 on %5")
+                            .arg(restored.x())
+                            .arg(restored.y())
+                            .arg(restored.width())
+                            .arg(restored.height())
+                            .arg(screen->name())));
     QVERIFY(window->isMaximized());
     // Home comes from the layout's size, in the window's own client area.
     QCOMPARE(QPoint(homex, homey), QPoint(232, 150));

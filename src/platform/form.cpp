@@ -84,13 +84,14 @@ void Form::placeOnScreen(QScreen *target)
     if (!target)
         return;
     // The layout's place is counted from the top left of the screen the window opens on.
-    // Moving a window that is not shown yet forgets its state; it is the layout's still.
+    // A maximized window is placed too: the window manager maximizes it on the screen its
+    // place is on, which a place reaching beyond a small screen may not be. Moving a window
+    // that is not shown yet forgets its state; it is the layout's still.
     const Qt::WindowStates state = windowState();
     setScreen(target);
     move(target->geometry().topLeft() + pos());
+    fitOnScreen();
     setWindowState(state);
-    if (!isMaximized())
-        fitOnScreen();
 }
 
 void Form::fitOnScreen()
