@@ -12,7 +12,7 @@ run_packages=(
 # make: a learner's project is built with CMake's default generator, as a learner builds it.
 test_packages=(
     "${run_packages[@]}"
-    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+    xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
     make clang valgrind libbenchmark-dev libx11-dev libgtest-dev
     at-spi2-core python3-pyatspi dbus weston libxdamage-dev python3-tk
 )

@@ -5,7 +5,9 @@
 #include "testsupport.h"
 #include "unit1.h"
 
+#include <QBackingStore>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -53,6 +55,7 @@ private slots:
     void turtleWindowOnTheScreenOfTheButton_data();
     void turtleWindowOnTheScreenOfTheButton();
     void withoutAnActiveWindowOnThePrimaryScreen();
+    void mainWindowKeepsItsSizeOnEitherScreen();
     void captionsFollowTheScreensRatio();
 
 private:
@@ -91,8 +94,20 @@ void ScreensTest::turtleWindowOnTheScreenOfTheButton()
     Tturtlegraphik *window = pressStarten();
     QVERIFY(window);
     QCOMPARE(window->screen(), screen);
-    // Its place when restored is on that screen: the window system maximizes it there.
-    QVERIFY(screen->geometry().contains(window->normalGeometry().topLeft()));
+    // Its place when restored lies on that screen, also where the layout's would reach
+    // beyond it: the window system maximizes it on the screen its place is on. The place is
+    // the frame's, so the client area may reach past by the frame's width.
+    constexpr int frameAllowance = 8;
+    const QRect restored = window->normalGeometry();
+    QVERIFY2(screen->availableGeometry()
+                 .adjusted(0, 0, frameAllowance, frameAllowance)
+                 .contains(restored),
+             qPrintable(QStringLiteral("restored to %1,%2 %3x%4 on %5")
+                            .arg(restored.x())
+                            .arg(restored.y())
+                            .arg(restored.width())
+                            .arg(restored.height())
+                            .arg(screen->name())));
     QVERIFY(window->isMaximized());
     // Home comes from the layout's size, in the window's own client area.
     QCOMPARE(QPoint(homex, homey), QPoint(232, 150));
@@ -113,6 +128,36 @@ void ScreensTest::withoutAnActiveWindowOnThePrimaryScreen()
     turtlegraphik->turtleendeClick();
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+void ScreensTest::mainWindowKeepsItsSizeOnEitherScreen()
+{
+    // There and back, either way round: its size in pixels stays the layout's, and the window
+    // system's window and the backing store take as many device pixels as the screen's ratio
+    // asks for.
+    const QSize layoutSize(402, 305);
+    QScreen *other = otherThan(primary);
+    for (QScreen *screen : {other, primary, other, primary}) {
+        moveMainWindowTo(screen);
+        QTRY_COMPARE(Form1->screen(), screen);
+        Form1->repaint();
+        const auto *buffer = dynamic_cast<const QImage *>(Form1->backingStore()->paintDevice());
+        QVERIFY(buffer);
+        const QString sizes =
+            QStringLiteral("on %1 at %2x: the window %3x%4 pixels, its window system's %5x%6, "
+                           "its buffer %7x%8 device pixels")
+                .arg(screen->name())
+                .arg(screen->devicePixelRatio())
+                .arg(Form1->width())
+                .arg(Form1->height())
+                .arg(Form1->windowHandle()->width())
+                .arg(Form1->windowHandle()->height())
+                .arg(buffer->width())
+                .arg(buffer->height());
+        QVERIFY2(Form1->size() == layoutSize && Form1->windowHandle()->size() == layoutSize &&
+                     buffer->size() == layoutSize * screen->devicePixelRatio(),
+                 qPrintable(sizes));
+    }
 }
 
 void ScreensTest::captionsFollowTheScreensRatio()

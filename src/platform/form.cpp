@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,13 +86,14 @@ void Form::placeOnScreen(QScreen *target)
     if (!target)
         return;
     // The layout's place is counted from the top left of the screen the window opens on.
-    // Moving a window that is not shown yet forgets its state; it is the layout's still.
+    // A maximized window is placed too: the window manager maximizes it on the screen its
+    // place is on, which a place reaching beyond a small screen may not be. Moving a window
+    // that is not shown yet forgets its state; it is the layout's still.
     const Qt::WindowStates state = windowState();
     setScreen(target);
     move(target->geometry().topLeft() + pos());
+    fitOnScreen();
     setWindowState(state);
-    if (!isMaximized())
-        fitOnScreen();
 }
 
 void Form::fitOnScreen()
@@ -122,10 +124,27 @@ void Form::showEvent(QShowEvent *event)
 
 bool Form::event(QEvent *event)
 {
-    // A window moved to a screen of another ratio letters its captions for that ratio.
-    if (event->type() == QEvent::ScreenChangeInternal)
+    // A window moved to a screen of another ratio keeps its size and letters its captions
+    // for that ratio.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        keepLogicalSize();
         applyLayoutFont();
+    }
     return QWidget::event(event);
+}
+
+void Form::keepLogicalSize()
+{
+    // The native window keeps its size in device pixels when its screen changes, which at
+    // another ratio is another size in pixels: the window asks for its own size again, in
+    // the new screen's device pixels. Told now, before the window system's size arrives,
+    // the layout never sees the wrong one. A maximized window gets the new screen's size
+    // from the window manager.
+    QWindow *window = windowHandle();
+    if (!isWindow() || !window || !window->handle() || window->size() == size() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    window->resize(size());
 }
 
 void Form::applyLayoutFont()

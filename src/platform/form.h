@@ -64,6 +64,7 @@ private:
     QScreen *screenForNewWindow();
     void placeOnScreen(QScreen *target);
     void fitOnScreen();
+    void keepLogicalSize();
     void applyLayoutFont();
     void releaseNativeWindow();
 
