@@ -28,6 +28,15 @@ QString turtleDescription(const Tturtlegraphik *window)
         .arg(penaktiv ? Tturtlegraphik::tr("down") : Tturtlegraphik::tr("up"));
 }
 
+// Once per window: the program goes on without the picture rather than flood the terminal.
+void reportUnshownDrawing(const Tturtlegraphik *window, QSize size)
+{
+    std::fprintf(
+        stderr,
+        "turtle: not enough memory for a %dx%d drawing in \"%s\"; its lines are not shown\n",
+        size.width(), size.height(), qPrintable(window->windowTitle()));
+}
+
 } // namespace
 
 Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
@@ -38,6 +47,8 @@ Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
     setReleasedWhenHidden(true);
     canvas().setDiscardedWhileHidden(true);
     canvas().setDescriptionSuffix([this] { return turtleDescription(this); });
+    connect(&canvas(), &Canvas::imageUnavailable, this,
+            [this](QSize size) { reportUnshownDrawing(this, size); });
 }
 
 Tturtlegraphik::~Tturtlegraphik()

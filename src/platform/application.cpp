@@ -31,7 +31,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The program ends with the main window, whatever else is on screen: hidden turtle
     // windows are kept to the end, shown ones go with it.
     setQuitOnLastWindowClosed(false);
-    installAccessibility();
+    turtle::installAccessibility();
 }
 
 Application::~Application()

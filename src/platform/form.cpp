@@ -9,9 +9,25 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+// A window that asks to be maximized is on its way to its screen's whole work area: its
+// canvas keeps lines drawn before the window system has got it there.
+QSize canvasExtent(const QWidget *window)
+{
+    if (!(window->windowState() & Qt::WindowMaximized) || !window->screen())
+        return QSize();
+    const QMargins frame =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    return window->screen()->availableGeometry().size().shrunkBy(frame);
+}
+
+} // namespace
 
 Form::Form(QWidget *parent) : QWidget(parent) {}
 
@@ -53,8 +69,15 @@ Canvas &Form::canvas()
         m_canvas = new Canvas(this);
         m_canvas->setGeometry(rect());
         m_canvas->lower();
+        tellCanvasItsExtent();
     }
     return *m_canvas;
+}
+
+void Form::tellCanvasItsExtent()
+{
+    if (m_canvas)
+        m_canvas->setMinimumExtent(canvasExtent(this));
 }
 
 void Form::setVisible(bool visible)
@@ -111,6 +134,7 @@ void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyLayoutFont();
+    tellCanvasItsExtent();
     if (m_placed)
         return;
     m_placed = true;
@@ -121,8 +145,10 @@ void Form::showEvent(QShowEvent *event)
 bool Form::event(QEvent *event)
 {
     // A window moved to a screen of another ratio letters its captions for that ratio.
-    if (event->type() == QEvent::ScreenChangeInternal)
+    if (event->type() == QEvent::ScreenChangeInternal) {
         applyLayoutFont();
+        tellCanvasItsExtent();
+    }
     return QWidget::event(event);
 }
 
@@ -161,11 +187,14 @@ void Form::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_canvas)
         m_canvas->setGeometry(rect());
+    tellCanvasItsExtent();
 }
 
 void Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        tellCanvasItsExtent();
     // The focused control shows its focus from the start, not only after the first Tab.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         setAttribute(Qt::WA_KeyboardFocusChange);
