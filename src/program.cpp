@@ -167,6 +167,15 @@ bool Program::save(const std::string &path)
     return false;
 }
 
+bool Program::save(const std::string &path, int width, int height)
+{
+    const QString reason = saveTurtlePicture(QString::fromStdString(path), QSize(width, height));
+    if (reason.isEmpty())
+        return true;
+    std::fprintf(stderr, "turtle::Program::save: %s: %s\n", path.c_str(), qPrintable(reason));
+    return false;
+}
+
 void Program::setMoveDelay(std::chrono::milliseconds delay)
 {
     d->moveDelay.setDelay(delay);

@@ -3,24 +3,21 @@
 #include "canvas.h"
 #include "turtlegraphik.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
 
-QImage turtlePicture(Tturtlegraphik &window)
-{
-    QImage picture(window.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const QImage &drawn = window.canvas().image();
-    if (!drawn.isNull()) {
-        QPainter painter(&picture);
-        painter.drawImage(0, 0, drawn);
-    }
-    return picture;
-}
+#include <optional>
 
-QString saveTurtlePicture(const QString &path)
+namespace turtle {
+
+namespace {
+
+// The resolution written into the file: a fixed one, as the screen's would make the same
+// drawing a different file on another screen.
+constexpr int dotsPerMeter = 3780; // 96 dots per inch
+
+QString writePicture(const QString &path, std::optional<QSize> size)
 {
     if (!turtlegraphik)
         return QStringLiteral("there is no turtle window yet; call turtle_init() first");
@@ -29,12 +26,15 @@ QString saveTurtlePicture(const QString &path)
         return QStringLiteral("the turtle window has been closed, and its drawing with it");
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("pictures are written as PNG; give the file name the extension .png");
-    // The window system may not have told the window its shown size yet.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QSize largest(Canvas::keptExtent, Canvas::keptExtent);
+    if (size && (size->isEmpty() || !QRect(QPoint(), largest).contains(QRect(QPoint(), *size))))
+        return QStringLiteral("a picture is from 1 to %1 pixels wide and high")
+            .arg(largest.width());
+    const Canvas &canvas = turtlegraphik->canvas();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (!turtlePicture(*turtlegraphik).save(&file, "png")) {
+    if (!turtlePicture(canvas, size.value_or(turtlePictureSize(canvas))).save(&file, "png")) {
         file.cancelWriting();
         return QStringLiteral("the picture could not be encoded");
     }
@@ -42,3 +42,40 @@ QString saveTurtlePicture(const QString &path)
         return file.errorString();
     return QString();
 }
+
+} // namespace
+
+QSize turtlePictureSize(const Canvas &canvas)
+{
+    const QRect drawn = canvas.drawnBounds() & QRect(0, 0, Canvas::keptExtent, Canvas::keptExtent);
+    if (drawn.isEmpty())
+        return layoutClientSize;
+    return layoutClientSize.expandedTo(QSize(drawn.right() + 1, drawn.bottom() + 1));
+}
+
+QImage turtlePicture(const Canvas &canvas, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    // Only the drawn part is read: the rest of the canvas's image is untouched memory.
+    const QRect drawn = canvas.drawnBounds() & picture.rect();
+    if (!drawn.isEmpty()) {
+        QPainter painter(&picture);
+        painter.drawImage(drawn.topLeft(), canvas.image(), drawn);
+    }
+    return picture;
+}
+
+QString saveTurtlePicture(const QString &path)
+{
+    return writePicture(path, std::nullopt);
+}
+
+QString saveTurtlePicture(const QString &path, QSize size)
+{
+    return writePicture(path, size);
+}
+
+} // namespace turtle

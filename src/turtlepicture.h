@@ -1,14 +1,29 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
-class Tturtlegraphik;
+namespace turtle {
 
-// The drawing of a turtle window as a picture of its client area: white where nothing was
-// drawn, the pen's colour where it was, no controls.
-QImage turtlePicture(Tturtlegraphik &window);
+class Canvas;
+
+// The turtle window's client size in its layout: home is its centre.
+inline constexpr QSize layoutClientSize(463, 300);
+
+// The size of a drawing's picture: the smallest from the client origin that holds the
+// layout's client size and every pixel drawn.
+QSize turtlePictureSize(const Canvas &canvas);
+
+// The drawing in the frame of `size` from the client origin, in logical pixels: white where
+// nothing was drawn, the pens' colours where something was, no controls. It depends on what
+// was drawn alone, not on the window or the screen it was drawn in.
+QImage turtlePicture(const Canvas &canvas, QSize size);
 
 // Writes the current turtle window's picture to a .png file, replacing it whole or not at
-// all. Empty on success, otherwise why it could not.
+// all: at turtlePictureSize(), or in the frame of `size`. Empty on success, otherwise why
+// it could not.
 QString saveTurtlePicture(const QString &path);
+QString saveTurtlePicture(const QString &path, QSize size);
+
+} // namespace turtle

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+using turtle::Canvas;
+
 Tturtlegraphik *turtlegraphik = nullptr;
 std::int32_t max_x = 0, max_y = 0;
 std::int32_t homex = 0, homey = 0;
@@ -50,6 +52,15 @@ std::string number(double value)
     return text;
 }
 
+// Once per window: the program goes on without the picture rather than flood the terminal.
+void reportUnshownDrawing(const Tturtlegraphik *window, QSize size)
+{
+    std::fprintf(
+        stderr,
+        "turtle: not enough memory for a %dx%d drawing in \"%s\"; its lines are not shown\n",
+        size.width(), size.height(), qPrintable(window->windowTitle()));
+}
+
 } // namespace
 
 Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
@@ -60,6 +71,8 @@ Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
     setReleasedWhenHidden(true);
     canvas().setDiscardedWhileHidden(true);
     canvas().setDescriptionSuffix([this] { return turtleDescription(this); });
+    connect(&canvas(), &Canvas::imageUnavailable, this,
+            [this](QSize size) { reportUnshownDrawing(this, size); });
 }
 
 Tturtlegraphik::~Tturtlegraphik()

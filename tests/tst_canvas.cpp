@@ -1,10 +1,14 @@
-// The canvas keeps what was drawn through repaints, minimizing and resizing, asks the
-// screen to show each line, and makes its image only once something is drawn.
+// The canvas keeps what was drawn through repaints, minimizing and resizing, and beyond its
+// window, asks the screen to show each line, and makes its image only once something is
+// drawn.
 #include "testsupport.h"
 
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWindow>
 
 #include <limits>
 
@@ -43,6 +47,23 @@ void expectOnScreen(QWidget &widget, const QSet<QPoint> &points)
         QCOMPARE(shot.pixelColor(point), QColor(Qt::black));
 }
 
+QSet<QPoint> pointsIn(const QRect &area)
+{
+    QSet<QPoint> points;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        points |= horizontalRun(y, area.left(), area.right());
+    return points;
+}
+
+// Points inside `area` of `image` whose pixel is `color`, in the image's coordinates.
+QSet<QPoint> pixelsIn(const QImage &image, const QRect &area, QColor color)
+{
+    QSet<QPoint> points;
+    for (const QPoint &point : pixelsOf(image.copy(area), color))
+        points.insert(point + area.topLeft());
+    return points;
+}
+
 void showAndWait(QWidget &widget)
 {
     widget.show();
@@ -63,6 +84,8 @@ private slots:
     void penColourAndWidth();
     void farEndPointsAreClipped_data();
     void farEndPointsAreClipped();
+    void coversWhatItsWindowAsks();
+    void anImageThatCannotBeHadIsReportedOnce();
 };
 
 void CanvasTest::imageOnlyOnceSomethingIsDrawn()
@@ -112,21 +135,24 @@ void CanvasTest::shrinkingKeepsTheDrawing()
     surface.canvas.MoveTo(10, 150);
     surface.canvas.LineTo(290, 150);
 
-    // The image keeps its size while the window is smaller, and takes lines drawn then
-    // wherever they lie inside it; only what lies outside the image is clipped.
+    // The image keeps its size while the window is smaller, and grows to take lines drawn
+    // beyond both; they are there when the window grows again.
     surface.widget.resize(120, 100);
     QCOMPARE(surface.canvas.size(), QSize(120, 100));
     QCOMPARE(surface.canvas.image().size(), QSize(300, 200));
     surface.canvas.MoveTo(250, 20);
     surface.canvas.LineTo(250, 400);
-    const QSet<QPoint> drawn = horizontalRun(150, 10, 289) | verticalRun(250, 20, 199);
+    const QSet<QPoint> drawn = horizontalRun(150, 10, 289) | verticalRun(250, 20, 399);
     QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
+    QCOMPARE(surface.canvas.drawnBounds(), QRect(QPoint(10, 20), QPoint(289, 399)));
 
     surface.widget.resize(500, 260);
-    QCOMPARE(surface.canvas.image().size(), QSize(500, 260));
+    QVERIFY(surface.canvas.image().rect().contains(QRect(0, 0, 500, 260)));
     QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), drawn);
-    expectOnScreen(surface.widget, drawn);
-    QCOMPARE(surface.widget.grab().toImage().pixelColor(250, 230), QColor(Qt::white));
+    expectOnScreen(surface.widget, drawn & pointsIn(QRect(0, 0, 500, 260)));
+    const QImage shot = surface.widget.grab().toImage();
+    QCOMPARE(shot.pixelColor(250, 259), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(251, 230), QColor(Qt::white));
 }
 
 void CanvasTest::eachLineIsRepainted()
@@ -196,6 +222,7 @@ void CanvasTest::farEndPointsAreClipped()
     QFETCH(int, width);
     QFETCH(int, reach);
     constexpr int far = std::numeric_limits<int>::max();
+    constexpr int kept = Canvas::keptExtent;
     Surface surface;
     showAndWait(surface.widget);
     surface.canvas.setPenWidth(width);
@@ -205,11 +232,53 @@ void CanvasTest::farEndPointsAreClipped()
     surface.canvas.LineTo(100, far);
     QCOMPARE(surface.canvas.penPos(), QPoint(100, far));
 
-    // Across the whole window both ways, as wide as the pen and no wider.
-    QSet<QPoint> expected;
-    for (int offset = -reach; offset <= reach; ++offset)
-        expected |= horizontalRun(40 + offset, 0, 299) | verticalRun(100 + offset, 0, 199);
-    QCOMPARE(pixelsOf(surface.canvas.image(), Qt::black), expected);
+    // Across everything kept both ways, from the origin, as wide as the pen and no wider.
+    QCOMPARE(surface.canvas.drawnBounds(), QRect(0, 0, kept, kept));
+    for (const QRect &area :
+         {QRect(0, 0, 300, 200), QRect(kept - 50, 0, 50, 60), QRect(60, kept - 50, 80, 50)}) {
+        QSet<QPoint> expected;
+        for (int offset = -reach; offset <= reach; ++offset)
+            expected |=
+                horizontalRun(40 + offset, 0, kept - 1) | verticalRun(100 + offset, 0, kept - 1);
+        QCOMPARE(pixelsIn(surface.canvas.image(), area, Qt::black), expected & pointsIn(area));
+    }
+}
+
+void CanvasTest::coversWhatItsWindowAsks()
+{
+    // A window on its way to being maximized: its canvas covers the screen's work area from
+    // the first line, before the window is there.
+    Surface surface;
+    surface.widget.setMaximized(true);
+    surface.canvas.MoveTo(10, 10);
+    surface.canvas.LineTo(20, 10);
+    QCOMPARE(surface.widget.size(), QSize(300, 200));
+    const QWindow *native = surface.widget.windowHandle();
+    const QMargins frame = native ? native->frameMargins() : QMargins();
+    QCOMPARE(surface.canvas.image().size(),
+             surface.widget.screen()->availableGeometry().size().shrunkBy(frame));
+
+    Surface plain;
+    showAndWait(plain.widget);
+    plain.canvas.setMinimumExtent(QSize(640, 100));
+    plain.canvas.LineTo(20, 10);
+    QCOMPARE(plain.canvas.image().size(), QSize(640, 200));
+}
+
+void CanvasTest::anImageThatCannotBeHadIsReportedOnce()
+{
+    Surface surface;
+    showAndWait(surface.widget);
+    QSignalSpy unavailable(&surface.canvas, &Canvas::imageUnavailable);
+    // More address space than there is.
+    const QSize huge(500'000'000, 100'000);
+    surface.canvas.setMinimumExtent(huge);
+    for (int line = 0; line < 3; ++line)
+        surface.canvas.LineTo(20 + line, 10);
+    QCOMPARE(unavailable.count(), 1);
+    QCOMPARE(unavailable.first().first().toSize(), huge);
+    QVERIFY(surface.canvas.image().isNull());
+    QCOMPARE(surface.canvas.penPos(), QPoint(22, 10));
 }
 
 TURTLE_TEST_MAIN(CanvasTest)

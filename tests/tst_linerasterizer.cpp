@@ -12,7 +12,7 @@
 
 namespace {
 
-using linerasterizer::Wide;
+using turtle::linerasterizer::Wide;
 
 QRect boundsOf(const QList<QPoint> &pixels)
 {
@@ -26,7 +26,7 @@ QRect boundsOf(const QList<QPoint> &pixels)
 QList<QPoint> rasterize(QPoint from, QPoint to, QRect clip = QRect(-1000, -1000, 2000, 2000))
 {
     QList<QPoint> pixels;
-    const QRect bounds = linerasterizer::forEachLinePixel(
+    const QRect bounds = turtle::linerasterizer::forEachLinePixel(
         from, to, clip, [&](int x, int y) { pixels << QPoint(x, y); });
     if (bounds != boundsOf(pixels))
         QTest::qFail(qPrintable(QStringLiteral("bounds (%1,%2 %3x%4) are not the pixels'")
@@ -91,6 +91,8 @@ private slots:
     void pixels_data();
     void pixels();
     void clippingNeverMovesAPixel();
+    void clipLine_data();
+    void clipLine();
 };
 
 void LineRasterizerTest::pixels_data()
@@ -160,6 +162,33 @@ void LineRasterizerTest::clippingNeverMovesAPixel()
     }
     // Enough of them cross the clip for the comparison to mean something.
     QVERIFY2(linesThatShow > 5000, qPrintable(QString::number(linesThatShow)));
+}
+
+void LineRasterizerTest::clipLine_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<bool>("left"); // whether any of it is inside
+    QTest::addColumn<QLineF>("expected");
+    const double far = std::numeric_limits<int>::max();
+    QTest::newRow("inside") << QLineF(10, 10, 90, 50) << true << QLineF(10, 10, 90, 50);
+    QTest::newRow("across") << QLineF(-far, 40, far, 40) << true << QLineF(0, 40, 100, 40);
+    QTest::newRow("down across") << QLineF(30, far, 30, -far) << true << QLineF(30, 100, 30, 0);
+    QTest::newRow("into a corner") << QLineF(-50, -50, 50, 50) << true << QLineF(0, 0, 50, 50);
+    QTest::newRow("out at a side") << QLineF(50, 50, 250, 150) << true << QLineF(50, 50, 100, 75);
+    QTest::newRow("beside") << QLineF(-10, 0, -10, 100) << false << QLineF();
+    QTest::newRow("past a corner") << QLineF(90, -20, 130, 20) << false << QLineF();
+}
+
+void LineRasterizerTest::clipLine()
+{
+    QFETCH(QLineF, line);
+    QFETCH(bool, left);
+    QFETCH(QLineF, expected);
+    QCOMPARE(turtle::linerasterizer::clipLine(line, QRectF(0, 0, 100, 100)), left);
+    if (left) {
+        QCOMPARE(line.p1(), expected.p1());
+        QCOMPARE(line.p2(), expected.p2());
+    }
 }
 
 QTEST_APPLESS_MAIN(LineRasterizerTest)

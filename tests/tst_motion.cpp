@@ -53,7 +53,7 @@ void MotionTest::forwdMovesAndDraws_data()
     QTest::addColumn<double>("step");
     QTest::addColumn<QPoint>("end");
     // The pixels the move sets: its line from the start, without the end pixel, which is the
-    // next segment's; to the window's right edge where the row says -1.
+    // next segment's; to the right edge of what the canvas keeps where the row says -1.
     QTest::addColumn<QList<QPoint>>("line");
 
     const QPoint home(232, 150);
@@ -100,7 +100,7 @@ void MotionTest::forwdMovesAndDraws()
 
     QSet<QPoint> expected(line.begin(), line.end());
     if (expected.contains(QPoint(-1, -1)))
-        expected = horizontalRun(start.y(), start.x(), turtlegraphik->width() - 1);
+        expected = horizontalRun(start.y(), start.x(), Canvas::keptExtent - 1);
     QCOMPARE(pixelsOf(canvas().image(), Qt::black), expected);
 }
 

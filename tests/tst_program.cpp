@@ -93,7 +93,7 @@ class ProgramTest : public QObject
 
 private slots:
     void aSecondProgramLooksLikeTheFirst();
-    void savedPictureIsTheClientArea();
+    void savedPictureIsTheLayoutsClientArea();
     void runEndsWithTheLastShownWindow_data();
     void runEndsWithTheLastShownWindow();
     void moveDelay();
@@ -122,15 +122,17 @@ void ProgramTest::aSecondProgramLooksLikeTheFirst()
     QCOMPARE(fonts[1], fonts[0]);
 }
 
-void ProgramTest::savedPictureIsTheClientArea()
+void ProgramTest::savedPictureIsTheLayoutsClientArea()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("line.png"));
     turtle::Program program(argCount, arguments);
     turtle_init();
     forwd(100);
+    // Whatever size the window has been given by the time it is saved.
+    turtlegraphik->resize(900, 700);
     QVERIFY(program.save(path.toStdString()));
-    QCOMPARE(QImage(path).size(), turtlegraphik->size());
+    QCOMPARE(QImage(path).size(), QSize(463, 300));
 }
 
 void ProgramTest::runEndsWithTheLastShownWindow_data()

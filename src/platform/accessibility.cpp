@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+namespace turtle {
+
 namespace {
 
 class CanvasAccessible : public QAccessibleWidget
@@ -18,8 +20,21 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Description)
-            return static_cast<const Canvas *>(widget())->description();
+            return description(*static_cast<const Canvas *>(widget()));
         return QAccessibleWidget::text(kind);
+    }
+
+private:
+    // How many lines, and what the window's owner adds (where the turtle stands, say).
+    static QString description(const Canvas &canvas)
+    {
+        const qint64 count = canvas.linesDrawn();
+        QString lines = count == 0   ? Canvas::tr("No lines drawn.")
+                        : count == 1 ? Canvas::tr("1 line drawn.")
+                                     : Canvas::tr("%1 lines drawn.").arg(count);
+        if (const std::optional<QString> more = canvas.descriptionSuffix())
+            lines += QLatin1Char(' ') + *more;
+        return lines;
     }
 };
 
@@ -38,3 +53,20 @@ void installAccessibility()
 {
     QAccessible::installFactory(accessibleInterface);
 }
+
+void DescriptionAnnouncer::changed()
+{
+    if (m_pending || !QAccessible::isActive())
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        m_described,
+        [this] {
+            m_pending = false;
+            QAccessibleEvent event(m_described, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace turtle

@@ -32,7 +32,7 @@ Application::Application(int &argc, char **argv)
     // The program ends with the main window, whatever else is on screen: hidden turtle
     // windows are kept to the end, shown ones go with it.
     setQuitOnLastWindowClosed(false);
-    installAccessibility();
+    turtle::installAccessibility();
 }
 
 int &Application::prepareWindowSystem(int &argc, char **argv)

@@ -1,56 +1,55 @@
 #include "canvas.h"
 
+#include "accessibility.h"
 #include "linerasterizer.h"
+#include "mappedimage.h"
 
-#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
-
-#include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
+
+namespace turtle {
 
 namespace {
 
-// A transparent image whose pages the kernel provides zeroed and maps only once drawn on:
-// a maximized window with a few lines on it costs a few pages, not a screenful.
-QImage blankImage(QSize size)
+// How far from the origin the pixels a line may set reach along one axis inside the kept
+// extent, `reach` pixels beyond its end points; 0 when none lies inside.
+int keptSpan(int from, int to, int reach)
 {
-    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
-    if (size.isEmpty())
-        return QImage();
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
-    void *pixels = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pixels == MAP_FAILED)
-        return QImage();
-    struct Mapping
-    {
-        void *pixels;
-        std::size_t bytes;
-    };
-    return QImage(
-        static_cast<uchar *>(pixels), size.width(), size.height(), bytesPerLine, format,
-        [](void *info) {
-            auto *mapping = static_cast<Mapping *>(info);
-            munmap(mapping->pixels, mapping->bytes);
-            delete mapping;
-        },
-        new Mapping{pixels, bytes});
+    const std::int64_t low = std::int64_t(std::min(from, to)) - reach;
+    const std::int64_t high = std::int64_t(std::max(from, to)) + reach;
+    if (high < 0 || low >= Canvas::keptExtent)
+        return 0;
+    return int(std::min<std::int64_t>(high + 1, Canvas::keptExtent));
+}
+
+// Twice as large along each axis that must grow, at least as large as needed: a drawing
+// that creeps outwards is copied a few times, not at every line.
+int grownSpan(int current, int needed)
+{
+    if (needed <= current)
+        return current;
+    return std::max(needed, std::min(2 * current, int(Canvas::keptExtent)));
+}
+
+bool isTransparent(QRgb pixel)
+{
+    return qAlpha(pixel) == 0;
 }
 
 } // namespace
 
 Canvas::Canvas(QWidget *parent)
-    : QWidget(parent), m_device([this](QSize size) { return allocate(size); })
+    : QWidget(parent), m_device([this](QSize size) { return allocate(size); }),
+      m_announcer(std::make_unique<DescriptionAnnouncer>(this))
 {
     // Clicks belong to the window beneath, as if the lines were drawn on it directly.
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+Canvas::~Canvas() = default;
 
 void Canvas::MoveTo(int x, int y)
 {
@@ -63,14 +62,14 @@ void Canvas::LineTo(int x, int y)
     const QPoint from = m_penPos;
     m_penPos = QPoint(x, y);
     ++m_linesDrawn;
-    announceChange();
+    m_announcer->changed();
     drawLine(from, m_penPos);
     emit penMoved();
 }
 
 void Canvas::drawLine(QPoint from, QPoint to)
 {
-    if (!ensureImage())
+    if (!coverLine(from, to))
         return;
     // Our own rasterizer for 1-pixel lines: Qt's cosmetic lines do not put every pixel where
     // rounding the exact line puts it, nor leave the end pixel to the next segment.
@@ -88,45 +87,74 @@ void Canvas::drawLine(QPoint from, QPoint to)
     scheduleRepaint(changed.adjusted(-1, -1, 1, 1));
 }
 
+bool Canvas::coverLine(QPoint from, QPoint to)
+{
+    if (m_discardedWhileHidden && !isVisible())
+        return false;
+    const int reach = m_penWidth == 1 ? 0 : m_penWidth;
+    QSize needed(keptSpan(from.x(), to.x(), reach), keptSpan(from.y(), to.y(), reach));
+    if (needed.isEmpty())
+        needed = QSize();
+    if (m_image.isNull()) {
+        m_extent = m_extent.expandedTo(size()).expandedTo(m_minimumExtent);
+        m_drawn = QRect();
+        m_device.clear();
+        return resizeImage(QSize(grownSpan(m_extent.width(), needed.width()),
+                                 grownSpan(m_extent.height(), needed.height())));
+    }
+    const QSize current = m_image.size();
+    if (needed.width() > current.width() || needed.height() > current.height())
+        resizeImage(QSize(grownSpan(current.width(), needed.width()),
+                          grownSpan(current.height(), needed.height())));
+    // Without room to grow, the lines are kept as far as the image reaches.
+    return true;
+}
+
+bool Canvas::resizeImage(QSize size)
+{
+    QImage resized = allocate(size);
+    if (resized.isNull())
+        return false;
+    // Only the drawn part is copied: the rest of a new image is transparent already.
+    if (!m_drawn.isEmpty()) {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(m_drawn.topLeft(), m_image, m_drawn);
+    }
+    m_image = std::move(resized);
+    return true;
+}
+
+QImage Canvas::allocate(QSize size)
+{
+    QImage image = mappedImage(size);
+    if (image.isNull() && !size.isEmpty() && !m_unavailableReported) {
+        m_unavailableReported = true;
+        emit imageUnavailable(size);
+    }
+    return image;
+}
+
 void Canvas::scheduleRepaint(const QRect &changed)
 {
-    // Asking Qt once per line costs more than drawing a long one: lines drawn before the
-    // next paint gather into one rectangle, and Qt hears only when that rectangle grows.
+    // Lines drawn before the next paint gather into one rectangle, and Qt hears only when
+    // that rectangle grows: asking once per line would outweigh drawing short ones.
     if (m_unpainted.contains(changed))
         return;
     m_unpainted |= changed;
     update(m_unpainted);
 }
 
-QString Canvas::description() const
+std::optional<QString> Canvas::descriptionSuffix() const
 {
-    QString lines = m_linesDrawn == 0   ? tr("No lines drawn.")
-                    : m_linesDrawn == 1 ? tr("1 line drawn.")
-                                        : tr("%1 lines drawn.").arg(m_linesDrawn);
-    if (m_describeMore)
-        lines += QLatin1Char(' ') + m_describeMore();
-    return lines;
+    if (!m_describeMore)
+        return std::nullopt;
+    return m_describeMore();
 }
 
 void Canvas::setDescriptionSuffix(std::function<QString()> describeMore)
 {
     m_describeMore = std::move(describeMore);
-}
-
-void Canvas::announceChange()
-{
-    // Screen readers hear of new lines once per batch, and only when one is listening.
-    if (m_announcePending || !QAccessible::isActive())
-        return;
-    m_announcePending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_announcePending = false;
-            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-        },
-        Qt::QueuedConnection);
 }
 
 void Canvas::setPenColor(const QColor &color)
@@ -137,45 +165,6 @@ void Canvas::setPenColor(const QColor &color)
 void Canvas::setPenWidth(int width)
 {
     m_penWidth = std::max(width, 1);
-}
-
-bool Canvas::ensureImage()
-{
-    if (m_discardedWhileHidden && !isVisible())
-        return false;
-    if (m_image.isNull()) {
-        m_extent = m_extent.expandedTo(wantedExtent());
-        m_image = allocate(m_extent);
-        m_drawn = QRect();
-        m_device.clear();
-    }
-    return !m_image.isNull();
-}
-
-QSize Canvas::wantedExtent() const
-{
-    // A window that asks to be maximized is on its way to its screen's whole work area: lines
-    // drawn before the window system has got it there are kept all the same.
-    const QWidget *owner = window();
-    if (!(owner->windowState() & Qt::WindowMaximized))
-        return size();
-    const QMargins frame =
-        owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
-    return size().expandedTo(owner->screen()->availableGeometry().size().shrunkBy(frame));
-}
-
-QImage Canvas::allocate(QSize size)
-{
-    QImage image = blankImage(size);
-    // Once per canvas: the program goes on without the picture rather than flood the terminal.
-    if (image.isNull() && !size.isEmpty() && !m_outOfMemoryReported) {
-        m_outOfMemoryReported = true;
-        std::fprintf(
-            stderr,
-            "turtle: not enough memory for a %dx%d drawing in \"%s\"; its lines are not shown\n",
-            size.width(), size.height(), qPrintable(window()->windowTitle()));
-    }
-    return image;
 }
 
 QRect Canvas::drawThinLine(QPoint from, QPoint to)
@@ -192,65 +181,52 @@ QRect Canvas::drawThinLine(QPoint from, QPoint to)
     });
 }
 
-// Cuts the line to the part inside `bounds` (Liang-Barsky); false when nothing is left.
-static bool clipLine(QLineF &line, const QRectF &bounds)
-{
-    const double dx = line.dx(), dy = line.dy();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {line.x1() - bounds.left(), bounds.right() - line.x1(),
-                        line.y1() - bounds.top(), bounds.bottom() - line.y1()};
-    double enter = 0.0, leave = 1.0;
-    for (int side = 0; side < 4; ++side) {
-        if (p[side] == 0.0) {
-            if (q[side] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[side] / p[side];
-        if (p[side] < 0.0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter > leave)
-        return false;
-    line = QLineF(line.pointAt(enter), line.pointAt(leave));
-    return true;
-}
-
 QRect Canvas::drawWideLine(QPoint from, QPoint to)
 {
     // QPainter rasterizes in fixed point and cannot take end points billions of pixels
-    // away; the part that can touch the image is the same line, cut short.
+    // away; the part that can touch what is kept is the same line, cut short. Cut the same
+    // way whatever the image's size, it sets the same pixels in any window.
     const int margin = m_penWidth;
-    const QRect reach = m_image.rect().adjusted(-margin, -margin, margin, margin);
+    const QRect kept = QRect(0, 0, keptExtent, keptExtent) | m_image.rect();
     QLineF line(from, to);
-    if (!clipLine(line, reach))
+    if (!linerasterizer::clipLine(line, kept.adjusted(-margin, -margin, margin, margin)))
         return QRect();
     QPainter painter(&m_image);
     painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(line);
-    return QRectF(line.p1(), line.p2())
-        .normalized()
-        .toAlignedRect()
-        .adjusted(-margin, -margin, margin, margin)
-        .intersected(m_image.rect());
+    painter.end();
+    return drawnInside(QRectF(line.p1(), line.p2())
+                           .normalized()
+                           .toAlignedRect()
+                           .adjusted(-margin, -margin, margin, margin)
+                           .intersected(m_image.rect()));
 }
 
-void Canvas::growImage()
+QRect Canvas::drawnInside(const QRect &area) const
 {
-    // Scribble's rule: grow with the window, never shrink, so that what lies outside a
-    // smaller window is still there when it grows again. Only the drawn part is copied.
-    QImage grown = allocate(m_extent);
-    if (grown.isNull())
-        return;
-    m_device.clear();
-    if (!m_drawn.isEmpty()) {
-        QPainter painter(&grown);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(m_drawn.topLeft(), m_image, m_drawn);
-    }
-    m_image = std::move(grown);
+    // Trimmed from each side while the row or column there holds nothing drawn.
+    const auto row = [this](int y) {
+        return reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+    };
+    const auto rowEmpty = [&](int y, const QRect &within) {
+        return std::all_of(row(y) + within.left(), row(y) + within.right() + 1, isTransparent);
+    };
+    const auto columnEmpty = [&](int x, const QRect &within) {
+        for (int y = within.top(); y <= within.bottom(); ++y)
+            if (!isTransparent(row(y)[x]))
+                return false;
+        return true;
+    };
+    QRect bounds = area;
+    while (!bounds.isEmpty() && rowEmpty(bounds.top(), bounds))
+        bounds.setTop(bounds.top() + 1);
+    while (!bounds.isEmpty() && rowEmpty(bounds.bottom(), bounds))
+        bounds.setBottom(bounds.bottom() - 1);
+    while (!bounds.isEmpty() && columnEmpty(bounds.left(), bounds))
+        bounds.setLeft(bounds.left() + 1);
+    while (!bounds.isEmpty() && columnEmpty(bounds.right(), bounds))
+        bounds.setRight(bounds.right() - 1);
+    return bounds.isEmpty() ? QRect() : bounds;
 }
 
 void Canvas::paintEvent(QPaintEvent *event)
@@ -274,8 +250,9 @@ void Canvas::paintEvent(QPaintEvent *event)
 void Canvas::paintScaled(QPainter &painter, const QRect &area)
 {
     const qreal ratio = devicePixelRatioF();
+    // The device picture covers what a window has shown, not every line kept beyond it.
     if ((m_device.isNull() || m_device.ratio() != ratio) &&
-        !m_device.rebuild(m_image, m_drawn, ratio)) {
+        !m_device.rebuild(m_image, m_drawn, m_extent, ratio)) {
         painter.drawImage(area, m_image, area);
         return;
     }
@@ -287,9 +264,17 @@ void Canvas::paintScaled(QPainter &painter, const QRect &area)
 
 void Canvas::resizeEvent(QResizeEvent *)
 {
-    m_extent = m_extent.expandedTo(size());
-    if (!m_image.isNull() && m_image.size() != m_extent)
-        growImage();
+    // Never shrinking, so that what lies outside a smaller window is still there when it
+    // grows again.
+    const QSize extent = m_extent.expandedTo(size());
+    if (extent == m_extent)
+        return;
+    m_extent = extent;
+    if (m_image.isNull())
+        return;
+    m_device.clear();
+    if (m_image.width() < m_extent.width() || m_image.height() < m_extent.height())
+        resizeImage(m_image.size().expandedTo(m_extent));
 }
 
 void Canvas::hideEvent(QHideEvent *)
@@ -302,3 +287,5 @@ void Canvas::hideEvent(QHideEvent *)
         m_unpainted = QRect();
     }
 }
+
+} // namespace turtle

@@ -8,6 +8,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+namespace turtle {
+
+class DescriptionAnnouncer;
 
 // The drawing surface of a window: a pen with a colour, a width and an integer position, and
 // MoveTo / LineTo in client pixels. It fills its window's client area beneath the controls.
@@ -15,15 +21,20 @@
 // Qt paints widgets only inside their paint handling, so the lines go into an image that is
 // copied onto the screen where the window repaints: the drawing survives being covered,
 // minimized and restored, as users expect of a picture. The image exists only while there is
-// something to keep: it is made by the first line drawn, grows with the window and keeps its
-// size while the window is smaller, so shrinking loses nothing. On a screen whose device
-// pixel ratio is not 1 a second image holds the same lines in device pixels, equally thick.
+// something to keep: it is made by the first line drawn and grows with the window and with
+// the drawing, never shrinking, so that a line drawn beyond the window is there when the
+// window grows and in the drawing's picture. On a screen whose device pixel ratio is not 1 a
+// second image holds the same lines in device pixels, equally thick.
 class Canvas : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Lines beyond the window are kept from the origin up to this many pixels each way.
+    static constexpr int keptExtent = 8192;
+
     explicit Canvas(QWidget *parent);
+    ~Canvas() override;
 
     QPoint penPos() const { return m_penPos; }
     void MoveTo(int x, int y);
@@ -38,9 +49,17 @@ public:
 
     // What has been drawn so far, in client coordinates; null while nothing is kept.
     const QImage &image() const { return m_image; }
-    // What a listener is told is drawn here: how many lines, and what the window's owner
-    // adds (where the turtle stands, say).
-    QString description() const;
+    // The smallest rectangle holding every pixel drawn into image(); empty while none is.
+    QRect drawnBounds() const { return m_drawn; }
+
+    // The size the image covers from the start besides the canvas's own: the window tells
+    // where it is on its way to (its maximized size, say) before it is there.
+    void setMinimumExtent(QSize extent) { m_minimumExtent = extent; }
+
+    // LineTo calls, seen or not: what a listener is told is drawn here.
+    qint64 linesDrawn() const { return m_linesDrawn; }
+    // What the window's owner adds to that (where the turtle stands, say); none unless set.
+    std::optional<QString> descriptionSuffix() const;
     void setDescriptionSuffix(std::function<QString()> describeMore);
 
     // For a window that is never shown again once hidden: its images are given back on hide
@@ -50,6 +69,9 @@ public:
 signals:
     // The pen has been moved, drawing or not.
     void penMoved();
+    // An image of `size` for the drawing could not be had, so lines are missing from the
+    // screen. Once per canvas: the program goes on without them.
+    void imageUnavailable(QSize size);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -58,27 +80,29 @@ protected:
 
 private:
     void drawLine(QPoint from, QPoint to);
-    bool ensureImage();
-    QSize wantedExtent() const;
+    bool coverLine(QPoint from, QPoint to);
+    bool resizeImage(QSize size);
     QImage allocate(QSize size);
     void paintScaled(QPainter &painter, const QRect &area);
     QRect drawThinLine(QPoint from, QPoint to);
     QRect drawWideLine(QPoint from, QPoint to);
+    QRect drawnInside(const QRect &area) const;
     void scheduleRepaint(const QRect &changed);
-    void growImage();
-    void announceChange();
 
     QImage m_image;
     DeviceRaster m_device; // made at the first paint on a screen whose ratio is not 1
-    QSize m_extent;        // the largest client size seen while shown: what the image covers
-    QRect m_drawn;         // bounds of everything drawn into m_image
-    QRect m_unpainted;     // drawn since the last paint, already asked to repaint
+    QSize m_extent;        // the largest client size seen while shown: what a window shows
+    QSize m_minimumExtent;
+    QRect m_drawn;     // bounds of every pixel drawn into m_image
+    QRect m_unpainted; // drawn since the last paint, already asked to repaint
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
-    qint64 m_linesDrawn = 0; // LineTo calls, seen or not: what a listener is told is drawn
-    bool m_announcePending = false;
+    qint64 m_linesDrawn = 0;
+    std::unique_ptr<DescriptionAnnouncer> m_announcer;
     bool m_discardedWhileHidden = false;
-    bool m_outOfMemoryReported = false;
+    bool m_unavailableReported = false;
     std::function<QString()> m_describeMore;
 };
+
+} // namespace turtle

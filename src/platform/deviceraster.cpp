@@ -1,17 +1,17 @@
 #include "deviceraster.h"
 
+#include "mappedimage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace turtle {
 
-bool isDrawn(const QImage &logical, int x, int y)
+bool DeviceRaster::isDrawn(const QImage &logical, int x, int y) const
 {
-    return logical.valid(x, y) && qAlpha(logical.pixel(x, y)) != 0;
+    return m_cover.contains(x, y) && logical.valid(x, y) && qAlpha(logical.pixel(x, y)) != 0;
 }
-
-} // namespace
 
 int DeviceRaster::start(int v) const
 {
@@ -29,17 +29,18 @@ QRect DeviceRaster::deviceRect(const QRect &logical) const
     return reach & m_image.rect();
 }
 
-bool DeviceRaster::rebuild(const QImage &logical, const QRect &drawn, qreal ratio)
+bool DeviceRaster::rebuild(const QImage &logical, const QRect &drawn, QSize cover, qreal ratio)
 {
     m_ratio = ratio;
     m_thickness = std::max(1, int(std::floor(ratio + 0.5)));
-    const QSize size(start(logical.width()) + m_thickness, start(logical.height()) + m_thickness);
-    m_image = m_allocate ? m_allocate(size) : QImage();
+    m_cover = QRect(QPoint(0, 0), cover);
+    const QSize size(start(cover.width()) + m_thickness, start(cover.height()) + m_thickness);
+    m_image = m_allocate ? m_allocate(size) : mappedImage(size);
     if (m_image.isNull())
         return false;
     // In reading order, each pixel joined to the neighbours already placed: every pair of
     // neighbours is joined once, as when they were drawn one by one.
-    const QRect area = drawn & logical.rect();
+    const QRect area = drawn & logical.rect() & m_cover;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (isDrawn(logical, x, y))
@@ -54,7 +55,7 @@ void DeviceRaster::clear()
 
 void DeviceRaster::plot(const QImage &logical, int x, int y)
 {
-    if (!m_image.isNull())
+    if (!m_image.isNull() && m_cover.contains(x, y))
         plotJoiningAll(logical, x, y, false);
 }
 
@@ -62,7 +63,7 @@ void DeviceRaster::plotArea(const QImage &logical, const QRect &area)
 {
     if (m_image.isNull())
         return;
-    const QRect inside = area & logical.rect();
+    const QRect inside = area & logical.rect() & m_cover;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (isDrawn(logical, x, y))
@@ -116,3 +117,5 @@ void DeviceRaster::fill(int x, int y, int width, int height, QRgb color)
         std::fill(line + area.left(), line + area.right() + 1, color);
     }
 }
+
+} // namespace turtle

@@ -14,6 +14,21 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// A window that asks to be maximized is on its way to its screen's whole work area: its
+// canvas keeps lines drawn before the window system has got it there.
+QSize canvasExtent(const QWidget *window)
+{
+    if (!(window->windowState() & Qt::WindowMaximized) || !window->screen())
+        return QSize();
+    const QMargins frame =
+        window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    return window->screen()->availableGeometry().size().shrunkBy(frame);
+}
+
+} // namespace
+
 namespace turtle {
 
 Form::Form(QWidget *parent) : QWidget(parent) {}
@@ -56,8 +71,15 @@ Canvas &Form::canvas()
         m_canvas = new Canvas(this);
         m_canvas->setGeometry(rect());
         m_canvas->lower();
+        tellCanvasItsExtent();
     }
     return *m_canvas;
+}
+
+void Form::tellCanvasItsExtent()
+{
+    if (m_canvas)
+        m_canvas->setMinimumExtent(canvasExtent(this));
 }
 
 void Form::setVisible(bool visible)
@@ -115,6 +137,7 @@ void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     applyLayoutFont();
+    tellCanvasItsExtent();
     if (m_placed)
         return;
     m_placed = true;
@@ -129,6 +152,7 @@ bool Form::event(QEvent *event)
     if (event->type() == QEvent::ScreenChangeInternal) {
         keepLogicalSize();
         applyLayoutFont();
+        tellCanvasItsExtent();
     }
     return QWidget::event(event);
 }
@@ -182,11 +206,14 @@ void Form::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_canvas)
         m_canvas->setGeometry(rect());
+    tellCanvasItsExtent();
 }
 
 void Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        tellCanvasItsExtent();
     // The focused control shows its focus from the start, not only after the first Tab.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         setAttribute(Qt::WA_KeyboardFocusChange);

@@ -5,9 +5,10 @@
 #include <concepts>
 
 class QScreen;
-class Canvas;
 
 namespace turtle {
+
+class Canvas;
 
 // A window class is built from its stored layout: it names the uic class as `Layout` and
 // inherits it, so its controls are fields of the window itself.
@@ -67,6 +68,7 @@ private:
     void keepLogicalSize();
     void applyLayoutFont();
     void releaseNativeWindow();
+    void tellCanvasItsExtent();
 
     Canvas *m_canvas = nullptr; // a child: Qt deletes it with the window
     QString m_layoutFamily;     // the face the layout asked for, before any substitute

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPoint>
 #include <QRect>
 
@@ -7,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace linerasterizer {
+namespace turtle::linerasterizer {
 
 // Clipping works on products of two 33-bit spans, beyond 64 bits.
 __extension__ typedef __int128 Wide;
@@ -125,4 +126,31 @@ QRect forEachLinePixel(QPoint from, QPoint to, const QRect &clip, Plot &&plot)
     return QRect(firstPixel, QSize(1, 1)) | QRect(lastPixel, QSize(1, 1));
 }
 
-} // namespace linerasterizer
+// Cuts `line` to its part inside `bounds` (Liang-Barsky); false when nothing is left. For
+// painters that rasterize in fixed point and cannot take end points far outside the device.
+inline bool clipLine(QLineF &line, const QRectF &bounds)
+{
+    const double dx = line.dx(), dy = line.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {line.x1() - bounds.left(), bounds.right() - line.x1(),
+                        line.y1() - bounds.top(), bounds.bottom() - line.y1()};
+    double enter = 0.0, leave = 1.0;
+    for (int side = 0; side < 4; ++side) {
+        if (p[side] == 0.0) {
+            if (q[side] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[side] / p[side];
+        if (p[side] < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    line = QLineF(line.pointAt(enter), line.pointAt(leave));
+    return true;
+}
+
+} // namespace turtle::linerasterizer

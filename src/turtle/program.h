@@ -29,9 +29,12 @@ public:
     // no display to show a window on.
     int run();
 
-    // Writes the current turtle window's drawing, at its client size, to a .png file. On
-    // failure prints one line naming the path and the reason and returns false.
+    // Writes the current turtle window's drawing to a .png file: from the window's top left,
+    // 463 x 300 or larger where lines were drawn further right or lower. On failure prints one
+    // line naming the path and the reason and returns false.
     bool save(const std::string &path);
+    // The same in a picture of exactly `width` x `height` pixels, from 1 to 8192 each way.
+    bool save(const std::string &path, int width, int height);
 
     // After each move the window is repainted and the program waits this long, handling
     // events. 0, the default, draws at full speed. Moves on a closed window never wait.
