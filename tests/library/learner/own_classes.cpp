@@ -37,6 +37,8 @@ OWN_CLASS(CloseButton)
 OWN_CLASS(StartupFaults)
 OWN_CLASS(MoveDelay)
 OWN_CLASS(TurtleMarker)
+OWN_CLASS(Canvas)
+OWN_CLASS(DeviceRaster)
 
 int main(int argc, char **argv)
 {
@@ -52,8 +54,11 @@ int main(int argc, char **argv)
     shapes.push_back(std::make_unique<StartupFaults>());
     shapes.push_back(std::make_unique<MoveDelay>());
     shapes.push_back(std::make_unique<TurtleMarker>());
-    const char *expected[] = {"Application",   "Form",      "Panel",       "CloseButton",
-                              "StartupFaults", "MoveDelay", "TurtleMarker"};
+    shapes.push_back(std::make_unique<Canvas>());
+    shapes.push_back(std::make_unique<DeviceRaster>());
+    const char *expected[] = {"Application",  "Form",          "Panel",
+                              "CloseButton",  "StartupFaults", "MoveDelay",
+                              "TurtleMarker", "Canvas",        "DeviceRaster"};
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (shapes[i]->name() != expected[i] || !dynamic_cast<Shape *>(shapes[i].get())) {
             std::fprintf(stderr, "own_classes: the learner's %s is not its own\n", expected[i]);
