@@ -28,9 +28,11 @@ fi
 echo "== $* in a fresh Debian 12 root, bound to $bound s"
 start=$SECONDS
 status=0
-# The command's own process group, so that the bound ends all of it.
+# Waited for in the background: a shell runs its traps only once a foreground command has
+# ended, so an interrupt would otherwise wait for the whole suite.
 timeout --kill-after=30 "$bound" chroot "$root" env -i "${in_root_environment[@]}" CI=true \
-    bash -c 'cd /project && exec "$@"' bash "$@" </dev/null || status=$?
+    bash -c 'cd /project && exec "$@"' bash "$@" </dev/null &
+wait $! || status=$?
 [ "$status" -eq 124 ] && echo "in-fresh-root: $* did not end within $bound s" >&2
 echo "== $* ended with status $status after $((SECONDS - start)) s in the fresh root"
 exit "$status"
