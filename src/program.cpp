@@ -3,7 +3,7 @@
 #include "application.h"
 #include "movedelay.h"
 #include "slips.h"
-#include "startupfaults.h"
+#include "startup.h"
 #include "turtlegraphik.h"
 #include "turtlemarker.h"
 #include "turtlepicture.h"
@@ -14,7 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -61,7 +61,7 @@ class Program::Private : public QObject
 {
 public:
     // Made in the constructor, after the checks that must come before any Qt.
-    std::optional<Application> application;
+    std::unique_ptr<Application> application;
     // Declared after the application, so that it goes before the windows it watches.
     MoveDelay moveDelay;
     // On the current turtle window; a child of it.
@@ -77,13 +77,10 @@ public:
         // Only for the application object's platform, not for programs this one starts.
         if (offscreen)
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Only the window system's answer at start-up is watched, as in the turtle program.
-        StartupFaults faults(argc, argv);
-        application.emplace(argc, argv);
-        faults.started();
+        application = startApplication(argc, argv);
         if (offscreen)
             qunsetenv("QT_QPA_PLATFORM");
-        QObject::connect(&*application, &Application::formAdopted, this, [this](QWidget *form) {
+        QObject::connect(application.get(), &Application::formAdopted, this, [this](QWidget *form) {
             if (auto *window = qobject_cast<Tturtlegraphik *>(form))
                 adoptTurtleWindow(window);
         });
@@ -107,7 +104,7 @@ public:
         if (marker)
             marker->follow();
         application->installEventFilter(this);
-        QTimer::singleShot(0, &*application, &Application::setApplicationIcon);
+        QTimer::singleShot(0, application.get(), &Application::setApplicationIcon);
         const int status = application->exec();
         application->removeEventFilter(this);
         return status;

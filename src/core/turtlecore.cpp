@@ -27,8 +27,9 @@ std::optional<Pixel> toPixel(Target target)
 
 Target moveTarget(Pixel pen, double richtung, double schritt)
 {
-    // Extended precision throughout, as the turtle has always computed: pi at full 64-bit
-    // mantissa, times the heading, over 180; only the stored targets are doubles.
+    // Extended precision throughout, so that every target is the same to the last bit on
+    // every run: pi at full 64-bit mantissa, times the heading, over 180; only the stored
+    // targets are doubles.
     constexpr long double pi = 3.14159265358979323846264338327950288L;
     const long double angle = static_cast<long double>(richtung) * pi / 180.0L;
     // One range reduction for both: sincosl gives exactly cosl's and sinl's values, and

@@ -69,10 +69,9 @@ int Application::run()
     QWidget *main = mainForm();
     if (main)
         main->show();
-    // The icon waits for the main window's first paint instead of holding it up: reading six
-    // pictures and handing them all to the window system takes longer than the paint itself.
-    // The window system asks for the paint only after a round trip to the window manager,
-    // so a timer at once would still run first.
+    // The icon waits for the main window's first paint, so that the paint does not wait for
+    // six pictures to be read and handed to the window system. The paint is asked for only
+    // once the window manager has answered, so a timer at once would still run before it.
     if (main && !(main->windowHandle() && main->windowHandle()->isExposed())) {
         m_iconAfterPaint = true;
         // A main window shown minimized is not painted, and still wants its icon.
@@ -93,8 +92,8 @@ void Application::setIconAfterPaint()
 
 void Application::setApplicationIcon()
 {
-    // Read as PNG outright: guessing the format, or only checking it, would load every image
-    // plugin there is and ask each whether it reads the file.
+    // Read as PNG outright, the format they are stored in: no image plugin need be asked
+    // whether it reads them.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         QImageReader reader(QStringLiteral(":/icons/turtle-%1.png").arg(size), "png");

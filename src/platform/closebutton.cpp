@@ -23,9 +23,9 @@ QPixmap inColor(QImage picture, const QColor &color)
     return QPixmap::fromImage(picture);
 }
 
-// The stock close glyph, read straight from the pictures Qt carries for it. The style would
-// look for it in the icon theme first, and that lookup loads every image plugin there is, to
-// learn which formats a theme may hold, before the main window can paint.
+// The stock close glyph, read straight from the pictures Qt carries for it, as the main
+// window's first paint waits for it: the style's own lookup goes through the icon theme,
+// which needs to know every image format there is.
 QIcon closeGlyph(QWidget *button, const QColor &color)
 {
     QIcon glyph;
@@ -34,7 +34,7 @@ QIcon closeGlyph(QWidget *button, const QColor &color)
             QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
                 .arg(size),
             "png");
-        // Otherwise every image plugin is loaded and asked whether it reads PNG too.
+        // PNG, the format they are stored in: no image plugin need be asked.
         reader.setAutoDetectImageFormat(false);
         QImage picture = reader.read();
         // A Qt without those pictures still has the style's own.

@@ -86,8 +86,8 @@ void Form::setVisible(bool visible)
 {
     // Placed before the native window exists, so that the window manager is asked for the
     // chosen place from the start, as it was asked for the layout's.
-    if (visible && !m_placedOnScreen) {
-        m_placedOnScreen = true;
+    if (visible && !m_screenChosen) {
+        m_screenChosen = true;
         placeOnScreen(screenForNewWindow());
     }
     QWidget::setVisible(visible);
@@ -138,9 +138,9 @@ void Form::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     applyLayoutFont();
     tellCanvasItsExtent();
-    if (m_placed)
+    if (m_maximizeSettled)
         return;
-    m_placed = true;
+    m_maximizeSettled = true;
     if (isMaximized() && !WindowSystem::maximizes())
         setGeometry(screen()->availableGeometry());
 }

@@ -73,8 +73,10 @@ private:
     Canvas *m_canvas = nullptr; // a child: Qt deletes it with the window
     QString m_layoutFamily;     // the face the layout asked for, before any substitute
     bool m_releasedWhenHidden = false;
-    bool m_placedOnScreen = false;
-    bool m_placed = false;
+    // Its first show has placed it on the screen the user works on.
+    bool m_screenChosen = false;
+    // Its first show has given it the screen's area, were it maximized and nothing else would.
+    bool m_maximizeSettled = false;
 };
 
 } // namespace turtle

@@ -1,8 +1,8 @@
 #include "layoutfonts.h"
 
-#include <QCoreApplication>
+#include "perapplication.h"
+
 #include <QFontDatabase>
-#include <QPointer>
 
 namespace turtle {
 
@@ -19,18 +19,24 @@ public:
 
     bool load()
     {
-        if (m_loadedFor != QCoreApplication::instance()) {
-            m_loadedFor = QCoreApplication::instance();
+        Registration &registration = m_registration.get();
+        if (!registration.tried) {
+            registration.tried = true;
             const QString path = QStringLiteral(TURTLE_FONT_DIR "/") + QLatin1String(m_fileName);
-            m_available = QFontDatabase::addApplicationFont(path) >= 0;
+            registration.available = QFontDatabase::addApplicationFont(path) >= 0;
         }
-        return m_available;
+        return registration.available;
     }
 
 private:
+    struct Registration
+    {
+        bool tried = false;
+        bool available = false;
+    };
+
     const char *m_fileName;
-    QPointer<QCoreApplication> m_loadedFor;
-    bool m_available = false;
+    PerApplication<Registration> m_registration;
 };
 
 WineFace bitmapFace("ms_sans_serif.ttf");

@@ -1,7 +1,8 @@
 #include "windowsystem.h"
 
+#include "perapplication.h"
+
 #include <QGuiApplication>
-#include <QPointer>
 
 #include <xcb/xcb.h>
 
@@ -29,17 +30,14 @@ struct Atoms
     xcb_atom_t maximized = XCB_ATOM_NONE;
 };
 
+PerApplication<Atoms> knownAtoms;
+
 // Asked once, in one round trip, and kept once a window manager has made them all: atoms
 // live as long as the display. Until then each turtle window asks again. A later
 // application object may be connected to another display, so it asks for its own.
 const Atoms &atoms(xcb_connection_t *connection)
 {
-    static Atoms known;
-    static QPointer<QCoreApplication> knownFor;
-    if (knownFor != QCoreApplication::instance()) {
-        known = Atoms();
-        knownFor = QCoreApplication::instance();
-    }
+    Atoms &known = knownAtoms.get();
     if (known.maximized != XCB_ATOM_NONE)
         return known;
     const char *names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",

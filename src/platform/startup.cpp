@@ -1,0 +1,18 @@
+#include "startup.h"
+
+#include "messagelimit.h"
+#include "startupfaults.h"
+
+namespace turtle {
+
+std::unique_ptr<Application> startApplication(int &argc, char **argv)
+{
+    // From before the application object connects to the window system until it has.
+    StartupFaults faults(argc, argv);
+    auto application = std::make_unique<Application>(argc, argv);
+    faults.started();
+    passOnEachMessageOnce();
+    return application;
+}
+
+} // namespace turtle
