@@ -23,9 +23,6 @@ public:
     // Waits after each move the window's turtle makes from now on.
     void watch(Tturtlegraphik *window);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void wait(const Tturtlegraphik *window);
 

@@ -69,6 +69,7 @@ public:
     bool turtleVisible = true;
     bool anyTurtleWindowOpened = false;
     bool offscreen = false;
+    bool running = false; // inside run()'s event loop
 
     Private(int &argc, char **argv)
     {
@@ -103,10 +104,10 @@ public:
             return 0;
         if (marker)
             marker->follow();
-        application->installEventFilter(this);
         QTimer::singleShot(0, application.get(), &Application::setApplicationIcon);
+        running = true;
         const int status = application->exec();
-        application->removeEventFilter(this);
+        running = false;
         return status;
     }
 
@@ -115,15 +116,6 @@ public:
         turtleVisible = visible;
         if (marker)
             marker->setVisible(visible);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Checked once the hide is done: the window that hid may be the last one shown.
-        if (event->type() == QEvent::Hide && qobject_cast<Tturtlegraphik *>(watched))
-            QTimer::singleShot(0, this, &Private::endWhenNoTurtleWindowShown);
-        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -137,11 +129,15 @@ private:
         marker->setVisible(turtleVisible);
         connect(&window->canvas(), &Canvas::penMoved, marker, &TurtleMarker::follow);
         moveDelay.watch(window);
+        // Checked once the hide is done: the window closed may have been the last one shown.
+        connect(window, &Form::closedForGood, this,
+                [this] { QTimer::singleShot(0, this, &Private::endWhenNoTurtleWindowShown); });
     }
 
     void endWhenNoTurtleWindowShown()
     {
-        if (!anyTurtleWindowShown())
+        // Outside run() there is no loop to end, and exit() would end the next one at once.
+        if (running && !anyTurtleWindowShown())
             QCoreApplication::exit(0);
     }
 };

@@ -22,7 +22,7 @@ QString writePicture(const QString &path, std::optional<QSize> size)
     if (!turtlegraphik)
         return QStringLiteral("there is no turtle window yet; call turtle_init() first");
     // The canvas gives its drawing back when its window is closed, for good.
-    if (!turtlegraphik->isVisible())
+    if (turtlegraphik->isClosedForGood())
         return QStringLiteral("the turtle window has been closed, and its drawing with it");
     if (QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("pictures are written as PNG; give the file name the extension .png");

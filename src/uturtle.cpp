@@ -68,8 +68,8 @@ Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
     setupUi(this);
     // Kept after hiding only for its state: the next "starten" opens another window, so
     // neither the window system's buffers nor the drawing are worth keeping then.
-    setReleasedWhenHidden(true);
-    canvas().setDiscardedWhileHidden(true);
+    setClosedForGoodWhenHidden(true);
+    connect(this, &Form::closedForGood, &canvas(), &Canvas::discard);
     canvas().setDescriptionSuffix([this] { return turtleDescription(this); });
     connect(&canvas(), &Canvas::imageUnavailable, this,
             [this](QSize size) { reportUnshownDrawing(this, size); });

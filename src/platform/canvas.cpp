@@ -89,7 +89,7 @@ void Canvas::drawLine(QPoint from, QPoint to)
 
 bool Canvas::coverLine(QPoint from, QPoint to)
 {
-    if (m_discardedWhileHidden && !isVisible())
+    if (m_discarded)
         return false;
     const int reach = m_penWidth == 1 ? 0 : m_penWidth;
     QSize needed(keptSpan(from.x(), to.x(), reach), keptSpan(from.y(), to.y(), reach));
@@ -277,15 +277,13 @@ void Canvas::resizeEvent(QResizeEvent *)
         resizeImage(m_image.size().expandedTo(m_extent));
 }
 
-void Canvas::hideEvent(QHideEvent *)
+void Canvas::discard()
 {
-    // A minimized window gets a hide event too, but stays visible and keeps its lines.
-    if (m_discardedWhileHidden && !isVisible()) {
-        m_image = QImage();
-        m_device.clear();
-        m_drawn = QRect();
-        m_unpainted = QRect();
-    }
+    m_discarded = true;
+    m_image = QImage();
+    m_device.clear();
+    m_drawn = QRect();
+    m_unpainted = QRect();
 }
 
 } // namespace turtle

@@ -62,9 +62,9 @@ public:
     std::optional<QString> descriptionSuffix() const;
     void setDescriptionSuffix(std::function<QString()> describeMore);
 
-    // For a window that is never shown again once hidden: its images are given back on hide
-    // and nothing drawn while it is hidden is kept (the pen still moves).
-    void setDiscardedWhileHidden(bool discarded) { m_discardedWhileHidden = discarded; }
+    // For a window closed for good: its images are given back, and nothing drawn from now on
+    // is kept (the pen still moves).
+    void discard();
 
 signals:
     // The pen has been moved, drawing or not.
@@ -76,7 +76,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void drawLine(QPoint from, QPoint to);
@@ -100,7 +99,7 @@ private:
     int m_penWidth = 1;
     qint64 m_linesDrawn = 0;
     std::unique_ptr<DescriptionAnnouncer> m_announcer;
-    bool m_discardedWhileHidden = false;
+    bool m_discarded = false;
     bool m_unavailableReported = false;
     std::function<QString()> m_describeMore;
 };

@@ -186,9 +186,12 @@ void Form::applyLayoutFont()
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    if (!m_closesForGoodWhenHidden || m_closedForGood || event->spontaneous() || isVisible())
+        return;
+    m_closedForGood = true;
+    emit closedForGood();
     // Not from inside the hide itself: Qt is still busy with the native window.
-    if (m_releasedWhenHidden && !event->spontaneous())
-        QTimer::singleShot(0, this, &Form::releaseNativeWindow);
+    QTimer::singleShot(0, this, &Form::releaseNativeWindow);
 }
 
 void Form::releaseNativeWindow()

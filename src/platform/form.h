@@ -44,13 +44,17 @@ public:
     // The client area's drawing surface, made on first use, beneath every control.
     Canvas &canvas();
 
-    // A window that is never shown again once hidden gives its native window and the
-    // window system's buffers back then; the object and everything it holds stay.
-    void setReleasedWhenHidden(bool released) { m_releasedWhenHidden = released; }
+    // A window that is never shown again once hidden: its first hide (a minimize is none)
+    // closes it for good. It says so once, then gives its native window and the window
+    // system's buffers back; the object stays.
+    void setClosedForGoodWhenHidden(bool closes) { m_closesForGoodWhenHidden = closes; }
+    bool isClosedForGood() const { return m_closedForGood; }
 
     void setVisible(bool visible) override;
 
 signals:
+    // The window will never be shown again: what is kept only for showing it can go.
+    void closedForGood();
     // The window has given its native window and the window system's buffers back.
     void nativeWindowReleased();
 
@@ -72,7 +76,8 @@ private:
 
     Canvas *m_canvas = nullptr; // a child: Qt deletes it with the window
     QString m_layoutFamily;     // the face the layout asked for, before any substitute
-    bool m_releasedWhenHidden = false;
+    bool m_closesForGoodWhenHidden = false;
+    bool m_closedForGood = false;
     // Its first show has placed it on the screen the user works on.
     bool m_screenChosen = false;
     // Its first show has given it the screen's area, were it maximized and nothing else would.
