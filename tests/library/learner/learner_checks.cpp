@@ -12,13 +12,16 @@
 #include <QImage>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -178,6 +181,13 @@ std::string runEndsWithTheLastShownWindow(const std::function<void(Tturtlegraphi
 
 std::string moveDelay()
 {
+    // A wait that never ends would show only as the test's timeout: this one says which.
+    static std::atomic<const char *> waitingFor = "the first five moves";
+    std::thread([] {
+        std::this_thread::sleep_for(10s);
+        std::fprintf(stderr, "move-delay: after 10 s, still waiting for %s\n", waitingFor.load());
+        std::_Exit(1);
+    }).detach();
     turtle::Program program(argCount, args);
     program.setMoveDelay(40ms);
     turtle_init();
@@ -194,12 +204,14 @@ std::string moveDelay()
     // Closed during a long wait: the wait ends, and so do the ones after it.
     program.setMoveDelay(10s);
     QTimer::singleShot(100ms, [] { turtlegraphik->close(); });
+    waitingFor = "moves of 10 s each to end once the window was closed";
     clock.restart();
     for (int move = 0; move < 1000; ++move)
         forwd(10);
     if (clock.elapsed() > 3000)
         return "moves after the window was closed still waited: " +
                std::to_string(clock.elapsed()) + " ms";
+    waitingFor = "run() to return with the window closed";
     return program.run() == 0 ? std::string() : "run() did not return 0";
 }
 
