@@ -26,6 +26,12 @@
 #                                   is at X,Y, at S device pixels per pixel
 #   open_turtle_window              starten, then waits for the turtle window, maximized and
 #                                   painted white: turtle
+#   two_monitors LEFT_PRIMARY|RIGHT_PRIMARY
+#                                   before start_program, on a 2560x1024 screen: two monitors
+#                                   of 1280x1024 at 96 dpi side by side, named LEFT and RIGHT
+#                                   (Qt's screen names), one of them primary; sets primary_left
+#                                   and other_left (their left edges), monitor_width and
+#                                   monitor_height, and maximized_width for turtle_maximized
 #   turtle_maximized, turtle_maximized_and_white, square_shown
 #                                   the checks open_turtle_window and draw_square wait for
 #   draw_square                     Zeichne in $turtle, then waits for the square on screen
@@ -294,6 +300,26 @@ open_turtle_window() {
         fail "the turtle window was not maximized and painted: $(cat "$shots/why")"
 }
 
+# Xvfb has one output: the left monitor takes it, the right one none. Qt and openbox read the
+# monitors when they start, or when told of a change: set before the program starts.
+# shellcheck disable=SC2034 # for the scripts that use the driver
+two_monitors() {
+    local size left=LEFT right=RIGHT
+    size=$(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    [ "$size" = 2560x1024 ] || fail "two_monitors: the screen is $size, not 2560x1024"
+    case "$1" in
+    LEFT_PRIMARY) left="*$left" primary_left=0 other_left=1280 ;;
+    RIGHT_PRIMARY) right="*$right" primary_left=1280 other_left=0 ;;
+    *) fail "two_monitors: LEFT_PRIMARY or RIGHT_PRIMARY, not $1" ;;
+    esac
+    monitor_width=1280 monitor_height=1024 maximized_width=1280
+    # 339 x 271 mm: 96 dots an inch.
+    xrandr --setmonitor "$left" 1280/339x1024/271+0+0 screen >/dev/null
+    xrandr --setmonitor "$right" 1280/339x1024/271+1280+0 none >/dev/null
+    [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] ||
+        fail "two_monitors: xrandr lists $(xrandr --listmonitors)"
+}
+
 # Maximized by the window manager where there is one, and white where it reaches only
 # maximized: before it paints, the main window's grey and the screen's black are there.
 turtle_maximized_and_white() {
@@ -308,11 +334,11 @@ turtle_maximized_and_white() {
 
 # Sets client_x, client_y, client_width and client_height once it is.
 turtle_maximized() {
-    local screen_width
-    screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
+    local width="${maximized_width:-}"
+    [ -n "$width" ] || width=$(xwininfo -root | awk '/Width:/ {print $2}')
     client_area "$turtle"
-    if [ "$client_width" -ne "$screen_width" ]; then
-        echo "the turtle window is ${client_width} wide, the screen $screen_width" >"$shots/why"
+    if [ "$client_width" -ne "$width" ]; then
+        echo "the turtle window is ${client_width} wide, a maximized one $width" >"$shots/why"
         return 1
     fi
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
