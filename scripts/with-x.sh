@@ -33,9 +33,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number, with a newline, once it is ready.
+# Xvfb picks a free display itself and writes its number, with a newline, once it is ready:
+# two servers started at once never get the same one. Without -noreset the server starts
+# over whenever its last client leaves, and drops the connections that are coming in
+# meanwhile: with no window manager, the program's own, right after the check below.
 : >"$workdir/display"
-Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$workdir/display" \
+    >"$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 500); do
     [ "$(wc -l <"$workdir/display")" -ge 1 ] && break
@@ -45,9 +49,9 @@ done
 display="$(head -n 1 "$workdir/display")"
 [ -n "$display" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
 export DISPLAY=":$display"
-# On a busy machine the first clients can still be turned away for a moment.
-for _ in $(seq 100); do
+for attempt in $(seq 100); do
     xprop -root >/dev/null 2>&1 && break
+    [ "$attempt" -lt 100 ] || { cat "$workdir/xvfb.log" >&2; echo "Xvfb on $DISPLAY does not answer" >&2; exit 1; }
     sleep 0.05
 done
 

@@ -11,14 +11,46 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include <unistd.h>
 
 using namespace std::chrono_literals;
 
 namespace {
+
+// A wait that never ends would show only as the test's timeout: after `limit` this says
+// which wait it was and ends the test program, unless it has been dismissed by then.
+class Watchdog
+{
+public:
+    Watchdog(const char *test, std::chrono::seconds limit)
+    {
+        std::thread([state = m_state, test, limit] {
+            std::this_thread::sleep_for(limit);
+            if (state->dismissed)
+                return;
+            std::fprintf(stderr, "%s: after %lld s, still waiting for %s\n", test,
+                         static_cast<long long>(limit.count()), state->waitingFor.load());
+            std::_Exit(1);
+        }).detach();
+    }
+    ~Watchdog() { m_state->dismissed = true; }
+    void waitingFor(const char *what) { m_state->waitingFor = what; }
+
+private:
+    struct State
+    {
+        std::atomic<bool> dismissed = false;
+        std::atomic<const char *> waitingFor = "";
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
 
 int argCount = 1;
 char programName[] = "tst_program";
@@ -164,6 +196,8 @@ void ProgramTest::runEndsWithTheLastShownWindow()
 
 void ProgramTest::moveDelay()
 {
+    Watchdog watchdog("moveDelay", 10s);
+    watchdog.waitingFor("the first five moves");
     turtle::Program program(argCount, arguments);
     program.setMoveDelay(40ms);
     turtle_init();
@@ -177,11 +211,13 @@ void ProgramTest::moveDelay()
     QVERIFY2(handled, "no events were handled while waiting");
     // Closed during a long wait: the wait ends, and so do the ones after it.
     program.setMoveDelay(10s);
+    watchdog.waitingFor("the moves after the window was closed");
     QTimer::singleShot(100ms, [] { turtlegraphik->close(); });
     clock.restart();
     for (int move = 0; move < 1000; ++move)
         forwd(10);
     QVERIFY2(clock.elapsed() < 3000, "moves after the window was closed still waited");
+    watchdog.waitingFor("run() with the window closed");
     QCOMPARE(program.run(), 0);
 }
 

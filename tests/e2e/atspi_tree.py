@@ -31,6 +31,8 @@ class Want:
     what: str  # how a failure names it
     roles: frozenset | None  # None: any
     name: str | None = None  # None: any name but an empty one
+    # The rest by name only: a value in the wrong field would go unchecked.
+    _: dataclasses.KW_ONLY
     holds: str | None = None  # the name of a child it has
     description: str | None = None  # None: any
     key: str | None = None  # key binding of its Press action, as "alt+c"
@@ -57,7 +59,7 @@ def turtle_window(description):
         # Qt calls a QFrame a frame and a plain container a filler; what matters is that
         # the group has a name to be announced by.
         Want("panel", None, holds="turtleende"),
-        Want("drawing area", frozenset({"canvas"}), "Drawing", description),
+        Want("drawing area", frozenset({"canvas"}), "Drawing", description=description),
     ))
 
 

@@ -9,9 +9,12 @@
 #   client_area WINDOW              sets client_x, client_y, client_width, client_height
 #   click_button WINDOW NAME        clicks starten, Close, Zeichne or turtleende at the middle
 #                                   of its layout rectangle, times $scale (1); WINDOW is an X
-#                                   window id, or @X,Y: a client area's top left on the screen
+#                                   window id, or @X,Y: a client area's top left on the screen.
+#                                   An X window is clicked once it is shown, at rest, and the
+#                                   one under the pointer
 #   click_at_screen X Y             clicks a screen pixel (under weston, of weston's window)
-#   point_in_weston X Y             rests the pointer on a pixel of weston's window
+#   point_in_weston X Y             rests the pointer on a pixel of weston's window, and waits
+#                                   until weston shows it there
 #   wait_until SECONDS CHECK [ARGS...]   runs CHECK until it succeeds; fails when time is up
 #   shot NAME [WxH+X+Y]             a picture (PPM) of the screen, or of a rectangle of it:
 #                                   the fewer pixels, the faster; prints its file
@@ -23,6 +26,12 @@
 #                                   is at X,Y, at S device pixels per pixel
 #   open_turtle_window              starten, then waits for the turtle window, maximized and
 #                                   painted white: turtle
+#   two_monitors LEFT_PRIMARY|RIGHT_PRIMARY
+#                                   before start_program, on a 2560x1024 screen: two monitors
+#                                   of 1280x1024 at 96 dpi side by side, named LEFT and RIGHT
+#                                   (Qt's screen names), one of them primary; sets primary_left
+#                                   and other_left (their left edges), monitor_width and
+#                                   monitor_height, and maximized_width for turtle_maximized
 #   turtle_maximized, turtle_maximized_and_white, square_shown
 #                                   the checks open_turtle_window and draw_square wait for
 #   draw_square                     Zeichne in $turtle, then waits for the square on screen
@@ -119,33 +128,107 @@ button_middle() {
 click_button() {
     local x y
     read -r x y < <(button_middle "$2")
+    x=$(px "$x") y=$(px "$y")
     if [[ "$1" == @* ]]; then
         IFS=, read -r client_x client_y <<<"${1#@}"
-    else
-        client_area "$1"
+        click_at_screen $((client_x + x)) $((client_y + y))
+        return
     fi
-    click_at_screen $((client_x + $(px "$x"))) $((client_y + $(px "$y")))
+    # A window just shown may still be on its way to its place, or under another one.
+    wait_until 10 pointer_in_window "$1" "$x" "$y" || fail "cannot click $2: $(cat "$shots/why")"
+    xdotool click 1
 }
 
-# Weston takes the pointer's place from X only when the pointer enters its window, so under
-# weston every move comes in from just past its bottom right corner.
 click_at_screen() {
     if [ -n "${WESTON_X11_WINDOW:-}" ]; then
         point_in_weston "$1" "$2"
-        xdotool click 1
     else
-        xdotool mousemove --sync "$1" "$2" click 1
+        move_pointer "$1" "$2"
     fi
+    xdotool click 1
 }
 
+# xdotool's own --sync waits forever when the pointer is already there.
+move_pointer() {
+    xdotool mousemove "$1" "$2"
+    wait_until 10 pointer_at "$1" "$2" || fail "the pointer does not go to ($1, $2)"
+}
+
+pointer_at() {
+    local x y
+    read -r x y < <(xdotool getmouselocation | awk -F'[: ]' '{print $2, $4}')
+    [ "$x,$y" = "$1,$2" ]
+}
+
+# Puts the pointer on X,Y of WINDOW's client area; true once the window is shown there, has
+# not moved meanwhile, and nothing covers that spot.
+pointer_in_window() {
+    local left top under
+    is_mapped "$1" || { echo "window $1 is not shown" >"$shots/why"; return 1; }
+    client_area "$1"
+    left=$client_x top=$client_y
+    move_pointer $((left + $2)) $((top + $3))
+    under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    client_area "$1"
+    if [ "$client_x,$client_y" != "$left,$top" ]; then
+        echo "window $1 moved from ($left, $top) to ($client_x, $client_y)" >"$shots/why"
+        return 1
+    fi
+    [ "$under" = "$(top_level "$1")" ] && return 0
+    echo "window $under is at ($((left + $2)), $((top + $3))), not window $1" >"$shots/why"
+    return 1
+}
+
+# The child of the root window that holds WINDOW: its frame, under a window manager.
+top_level() {
+    local window="$1" parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}') &&
+        [ -n "$parent" ] && [ "$((parent))" -ne "$((root))" ]; do
+        window=$parent
+    done
+    echo $((window))
+}
+
+# Weston takes the pointer's place from X only when the pointer enters its window, so under
+# weston every move comes in from just past its bottom right corner. Weston has taken it once
+# its picture changes at the spot: it draws the pointer there.
+weston_pointer=""
 point_in_weston() {
+    local before attempt
+    [ "$1,$2" != "$weston_pointer" ] || return 0
+    before=$(spot_picture "$1" "$2")
+    for attempt in 1 2 3; do
+        enter_weston "$1" "$2"
+        if wait_until 5 spot_changed "$1" "$2" "$before"; then
+            weston_pointer="$1,$2"
+            return 0
+        fi
+        echo "weston does not show the pointer at ($1, $2) after entering $attempt times" >&2
+    done
+    fail "weston does not take the pointer to ($1, $2)"
+}
+
+enter_weston() {
     local outside_x outside_y
     read -r outside_x outside_y < <(xwininfo -id "$WESTON_X11_WINDOW" | awk '
         /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
         /Width:/ {w = $2} /Height:/ {h = $2} END {print x + w, y + h}')
-    xdotool mousemove --sync "$outside_x" "$outside_y" \
-        mousemove --window "$WESTON_X11_WINDOW" --sync "$1" "$2"
+    move_pointer "$outside_x" "$outside_y"
+    xdotool mousemove --window "$WESTON_X11_WINDOW" "$1" "$2"
+    wait_until 10 pointer_in_weston_at "$1" "$2" || fail "the pointer does not go to ($1, $2)"
 }
+
+pointer_in_weston_at() {
+    local left top
+    read -r left top < <(xwininfo -id "$WESTON_X11_WINDOW" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+    pointer_at $((left + $1)) $((top + $2))
+}
+
+# The pointer's tip is at the spot's top left: its picture covers the spot.
+spot_picture() { "$driver_folder/grab.py" "$WESTON_X11_WINDOW" "$1" "$2" 12 12 | md5sum; }
+spot_changed() { [ "$(spot_picture "$1" "$2")" != "$3" ]; }
 
 shot() {
     local picture="$shots/$1.ppm" rectangle=()
@@ -217,6 +300,26 @@ open_turtle_window() {
         fail "the turtle window was not maximized and painted: $(cat "$shots/why")"
 }
 
+# Xvfb has one output: the left monitor takes it, the right one none. Qt and openbox read the
+# monitors when they start, or when told of a change: set before the program starts.
+# shellcheck disable=SC2034 # for the scripts that use the driver
+two_monitors() {
+    local size left=LEFT right=RIGHT
+    size=$(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    [ "$size" = 2560x1024 ] || fail "two_monitors: the screen is $size, not 2560x1024"
+    case "$1" in
+    LEFT_PRIMARY) left="*$left" primary_left=0 other_left=1280 ;;
+    RIGHT_PRIMARY) right="*$right" primary_left=1280 other_left=0 ;;
+    *) fail "two_monitors: LEFT_PRIMARY or RIGHT_PRIMARY, not $1" ;;
+    esac
+    monitor_width=1280 monitor_height=1024 maximized_width=1280
+    # 339 x 271 mm: 96 dots an inch.
+    xrandr --setmonitor "$left" 1280/339x1024/271+0+0 screen >/dev/null
+    xrandr --setmonitor "$right" 1280/339x1024/271+1280+0 none >/dev/null
+    [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: 2" ] ||
+        fail "two_monitors: xrandr lists $(xrandr --listmonitors)"
+}
+
 # Maximized by the window manager where there is one, and white where it reaches only
 # maximized: before it paints, the main window's grey and the screen's black are there.
 turtle_maximized_and_white() {
@@ -231,11 +334,11 @@ turtle_maximized_and_white() {
 
 # Sets client_x, client_y, client_width and client_height once it is.
 turtle_maximized() {
-    local screen_width
-    screen_width=$(xwininfo -root | awk '/Width:/ {print $2}')
+    local width="${maximized_width:-}"
+    [ -n "$width" ] || width=$(xwininfo -root | awk '/Width:/ {print $2}')
     client_area "$turtle"
-    if [ "$client_width" -ne "$screen_width" ]; then
-        echo "the turtle window is ${client_width} wide, the screen $screen_width" >"$shots/why"
+    if [ "$client_width" -ne "$width" ]; then
+        echo "the turtle window is ${client_width} wide, a maximized one $width" >"$shots/why"
         return 1
     fi
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&

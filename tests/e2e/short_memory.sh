@@ -24,7 +24,8 @@ run_limited() {
     main_window=$(find_window '^Form1$')
     click_button "$main_window" starten
     turtle=$(find_window '^turtlegraphik$')
-    sleep 1
+    # Painted it may never be, for want of memory; maximized, its canvas asks for the screen.
+    wait_until 10 turtle_maximized || fail "the turtle window was not maximized: $(cat "$shots/why")"
     click_button "$turtle" Zeichne
     click_button "$turtle" Zeichne
     expect_running
