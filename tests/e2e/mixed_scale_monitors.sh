@@ -9,21 +9,6 @@
 source "$(dirname "$0")/driver.sh"
 source "$(dirname "$0")/form1_buttons.sh"
 
-monitor_width=1280
-
-# Two monitors of 1280x1024 on the one screen, LEFT (primary) and RIGHT; Qt makes a screen of
-# each, by that name.
-set_up_monitors() {
-    local width
-    width=$(xwininfo -root | awk '/Width:/ {print $2}')
-    [ "$width" -ge $((2 * monitor_width)) ] ||
-        fail "the screen is $width wide; run with XVFB_GEOMETRY=2560x1024x24"
-    # The first monitor takes the screen's only output, the second none.
-    xrandr --setmonitor '*LEFT' "$monitor_width/339x1024/271+0+0" screen >/dev/null
-    xrandr --setmonitor RIGHT "$monitor_width/339x1024/271+$monitor_width+0" none >/dev/null
-    xrandr --listmonitors | grep -q '^Monitors: 2$' || fail "no two monitors: $(xrandr --listmonitors)"
-}
-
 monitor_left() {
     case "$1" in
     LEFT) echo 0 ;;
@@ -103,7 +88,8 @@ move_turtle_to() {
     echo "ok: turtle window still maximized on $1 (${ratio[$1]}x), square kept"
 }
 
-set_up_monitors
+# LEFT and RIGHT, of 1280x1024 each (monitor_width); Qt makes a screen of each, by that name.
+two_monitors LEFT_PRIMARY
 declare -A ratio
 for order in "LEFT=1;RIGHT=2" "LEFT=2;RIGHT=1"; do
     echo "$order"
