@@ -35,7 +35,7 @@ void checkedForwd(double schritt)
 
 void checkCanvas()
 {
-    const Canvas &canvas = turtlegraphik->canvas();
+    const turtle::Canvas &canvas = turtlegraphik->canvas();
     if (!canvas.image().isNull() &&
         !canvas.image().rect().contains(QRect(QPoint(), turtlegraphik->size())))
         fail("the image does not cover the client area", richtung, 0, neux, neuy);
