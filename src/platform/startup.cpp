@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "displaylink.h"
 #include "messagelimit.h"
 #include "startupfaults.h"
 
@@ -7,6 +8,8 @@ namespace turtle {
 
 std::unique_ptr<Application> startApplication(int &argc, char **argv)
 {
+    // Qt reads how to reach the display when the application object is made.
+    settleSharedMemoryForDisplay(argc, argv);
     // From before the application object connects to the window system until it has.
     StartupFaults faults(argc, argv);
     auto application = std::make_unique<Application>(argc, argv);
