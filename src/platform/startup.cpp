@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "displaylink.h"
 #include "messagelimit.h"
 #include "startupfaults.h"
 
@@ -8,8 +7,6 @@ namespace turtle {
 
 std::unique_ptr<Application> startApplication(int &argc, char **argv)
 {
-    // Qt reads how to reach the display when the application object is made.
-    settleSharedMemoryForDisplay(argc, argv);
     // From before the application object connects to the window system until it has.
     StartupFaults faults(argc, argv);
     auto application = std::make_unique<Application>(argc, argv);
