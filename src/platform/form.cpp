@@ -151,6 +151,7 @@ bool Form::event(QEvent *event)
     // for that ratio.
     if (event->type() == QEvent::ScreenChangeInternal) {
         keepLogicalSize();
+        takeNativeWindowSize();
         applyLayoutFont();
         tellCanvasItsExtent();
     }
@@ -169,6 +170,22 @@ void Form::keepLogicalSize()
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     window->resize(size());
+}
+
+void Form::takeNativeWindowSize()
+{
+    // Qt converts each size the window system reports with the ratio of the screen it counts
+    // the window on when the report comes in, yet hands the widget the native size at the
+    // ratio of the moment it is delivered. A window reported on another screen and back
+    // within one pass (openbox's frame answers from the other monitor's corner while the
+    // maximize is on its way) is sized at the other ratio, and on its way back Qt sees no
+    // change against the size it recorded: the widget, and all that is painted, stays that
+    // size. Whatever the order, the native window's size now is the one to lay out and paint.
+    QWindow *window = windowHandle();
+    if (!isWindow() || !window || !window->handle() || window->size() == size())
+        return;
+    QResizeEvent resize(window->size(), size());
+    QCoreApplication::sendEvent(window, &resize);
 }
 
 void Form::applyLayoutFont()

@@ -70,6 +70,7 @@ private:
     void placeOnScreen(QScreen *target);
     void fitOnScreen();
     void keepLogicalSize();
+    void takeNativeWindowSize();
     void applyLayoutFont();
     void releaseNativeWindow();
     void tellCanvasItsExtent();
