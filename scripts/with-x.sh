@@ -58,9 +58,13 @@ done
 start_window_manager() {
     openbox --sm-disable >>"$workdir/openbox.log" 2>&1 &
     wm_pid=$!
-    # openbox announces itself on the root window once it manages the screen.
+    # openbox announces itself on the root window once it manages the screen, but answers
+    # requests only once its event loop runs: a window mapped in between can stay unmapped.
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            "$(dirname "$0")/window-manager-ready.py" 10
+            return
+        fi
         kill -0 "$wm_pid" 2>/dev/null || return 1
         sleep 0.05
     done
