@@ -1,13 +1,36 @@
 #include "slips.h"
 
+#include "perapplication.h"
+
+#include <QCoreApplication>
+
 #include <bitset>
 #include <cstdio>
 
 namespace turtle {
 
+namespace {
+
+using ToldSlips = std::bitset<8>;
+
+PerApplication<ToldSlips> toldPerApplication;
+
+// A learner who forgot turtle::Program, or who goes on after it has gone, still gets each
+// slip once rather than a line per call; turtle_init then ends the program with its own line.
+ToldSlips toldWithoutApplication;
+
+ToldSlips &toldSlips()
+{
+    if (QCoreApplication::instance())
+        return toldPerApplication.get();
+    return toldWithoutApplication;
+}
+
+} // namespace
+
 void tellOnce(Slip slip, const std::string &line)
 {
-    static std::bitset<8> told;
+    ToldSlips &told = toldSlips();
     const auto kind = static_cast<std::size_t>(slip);
     if (told.test(kind))
         return;

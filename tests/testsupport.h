@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application.h"
+#include "startup.h"
 #include "turtlegraphik.h"
 
 #include <QImage>
@@ -14,22 +15,24 @@
 // The tests name the program's own classes as the program does, inside its namespace.
 using namespace turtle;
 
-// Like QTEST_MAIN, but with the program's own application object, which owns the windows.
+// Like QTEST_MAIN, but with the program's own application object, which owns the windows,
+// started as the program starts it.
 #define TURTLE_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
-        Application application(argc, argv);                                                       \
+        const auto application = turtle::startApplication(argc, argv);                             \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
-// An application object of the test's own, for tests that watch the application end.
+// An application object of the test's own, for tests that watch the application end, started
+// as the program starts it.
 inline std::unique_ptr<Application> startApplication()
 {
     static int argc = 1;
     static char name[] = "test";
     static char *argv[] = {name, nullptr};
-    return std::make_unique<Application>(argc, argv);
+    return turtle::startApplication(argc, argv);
 }
 
 inline QList<Tturtlegraphik *> turtleWindows()

@@ -1,5 +1,6 @@
 // A learner's turtle::Program from the inside: what its windows look like, how run() ends,
-// the wait after each move, the turtle shown over the drawing, and the program's own name.
+// the wait after each move, the turtle shown over the drawing, the learner's slips told, and
+// the program's own name.
 // Each test makes its own Program, the program's one application object.
 #include "identity.h"
 #include "testsupport.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -134,6 +136,9 @@ private slots:
     void theTurtleFollowsEachWatchedMove();
     void theTurtleFacesTheHeadingWhileShown();
     void theTurtleCanBeHidden();
+    void slipsAreToldOncePerProgram_data();
+    void slipsAreToldOncePerProgram();
+    void slipsWithoutAProgramAreToldOnce();
     void theProgramGoesByItsOwnName();
 };
 
@@ -309,6 +314,78 @@ void ProgramTest::theTurtleCanBeHidden()
     turtle_init();
     QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
     QVERIFY(!turtleAnywhere(turtlegraphik->grab().toImage()));
+}
+
+using Slipping = std::function<void(turtle::Program &)>;
+
+void ProgramTest::slipsAreToldOncePerProgram_data()
+{
+    QTest::addColumn<bool>("afterInit");
+    QTest::addColumn<Slipping>("slip");
+    QTest::addColumn<QString>("told");
+    const Slipping forwdBeforeInit = [](turtle::Program &) { forwd(10); };
+    const Slipping runWithoutWindow = [](turtle::Program &program) { program.run(); };
+    const Slipping stepNotANumber = [](turtle::Program &) {
+        forwd(std::numeric_limits<double>::quiet_NaN());
+    };
+    const Slipping headingInfinite = [](turtle::Program &) {
+        richtung = std::numeric_limits<double>::infinity();
+        forwd(10);
+    };
+    QTest::newRow("forwd before turtle_init")
+        << false << forwdBeforeInit
+        << "forwd: there is no turtle window yet; call turtle_init() first";
+    QTest::newRow("run without a window")
+        << false << runWithoutWindow
+        << "turtle::Program::run: no turtle window was ever opened; call turtle_init() before "
+           "run()";
+    QTest::newRow("a step not a number")
+        << true << stepNotANumber
+        << "forwd: the step nan is not a finite number; the turtle stays where it is";
+    QTest::newRow("a heading not finite")
+        << true << headingInfinite
+        << "forwd: the heading richtung is inf, not a finite number; the turtle stays where it is";
+}
+
+// A grading harness that makes one Program after another: each tells its learner of a slip
+// once, however often it is made.
+void ProgramTest::slipsAreToldOncePerProgram()
+{
+    QFETCH(bool, afterInit);
+    QFETCH(Slipping, slip);
+    QFETCH(QString, told);
+    for (const char *which : {"first", "second"}) {
+        turtle::Program program(argCount, arguments);
+        if (afterInit)
+            turtle_init();
+        CapturedStderr errors;
+        slip(program);
+        slip(program);
+        const QString said = errors.text();
+        QVERIFY2(
+            said == told + QLatin1Char('\n'),
+            qPrintable(
+                QStringLiteral("the %1 program told: \"%2\"").arg(QLatin1String(which), said)));
+    }
+}
+
+// Forgetting turtle::Program is a slip too: its calls are told once, not a line each, and the
+// Program made after them starts afresh.
+void ProgramTest::slipsWithoutAProgramAreToldOnce()
+{
+    const QString told =
+        QStringLiteral("forwd: there is no turtle window yet; call turtle_init() first\n");
+    {
+        CapturedStderr errors;
+        forwd(10);
+        forwd(10);
+        QCOMPARE(errors.text(), told);
+    }
+    turtle::Program program(argCount, arguments);
+    CapturedStderr errors;
+    forwd(10);
+    forwd(10);
+    QCOMPARE(errors.text(), told);
 }
 
 void ProgramTest::theProgramGoesByItsOwnName()
