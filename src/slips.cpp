@@ -11,7 +11,8 @@ namespace turtle {
 
 namespace {
 
-using ToldSlips = std::bitset<8>;
+// A bit for each kind of slip, with room to spare: a kind past it would throw when told.
+using ToldSlips = std::bitset<64>;
 
 PerApplication<ToldSlips> toldPerApplication;
 

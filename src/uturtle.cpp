@@ -1,6 +1,7 @@
 #include "turtlegraphik.h"
 
 #include "application.h"
+#include "colournames.h"
 #include "slips.h"
 #include "turtlecore.h"
 
@@ -50,6 +51,21 @@ std::string number(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+// One line for a colour the pen does not know, with the name the learner most likely meant.
+std::string unknownColour(std::string_view name)
+{
+    const std::string quoted = '"' + std::string(name) + '"';
+    std::string line = "turtle::pencolor: ";
+    if (const std::string_view nearest = turtlecore::nearestColourName(name); !nearest.empty())
+        line += "the colour name " + quoted + " is unknown; the nearest is \"" +
+                std::string(nearest) + '"';
+    else if (name.find('#') != std::string_view::npos)
+        line += quoted + " is no colour: after # come 3 or 6 hex digits, as in \"#ff8000\"";
+    else
+        line += "the colour name " + quoted + " is empty";
+    return line + ", and the pen keeps its colour";
 }
 
 // Once per window: the program goes on without the picture rather than flood the terminal.
@@ -175,6 +191,17 @@ void pencolor(int r, int g, int b)
     if (Canvas *canvas = currentCanvas("turtle::pencolor"))
         canvas->setPenColor(
             QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)));
+}
+
+void pencolor(std::string_view name)
+{
+    Canvas *canvas = currentCanvas("turtle::pencolor");
+    if (!canvas)
+        return;
+    if (const auto colour = turtlecore::colourByName(name))
+        canvas->setPenColor(QColor(colour->red, colour->green, colour->blue));
+    else
+        turtle::tellOnce(turtle::Slip::UnknownColour, unknownColour(name));
 }
 
 void pensize(int width)

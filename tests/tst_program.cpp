@@ -2,6 +2,7 @@
 // the wait after each move, the turtle shown over the drawing, the learner's slips told, and
 // the program's own name.
 // Each test makes its own Program, the program's one application object.
+#include "capturedstderr.h"
 #include "identity.h"
 #include "testsupport.h"
 
@@ -19,8 +20,6 @@
 #include <limits>
 #include <memory>
 #include <thread>
-
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -57,46 +56,6 @@ private:
 int argCount = 1;
 char programName[] = "tst_program";
 char *arguments[] = {programName, nullptr};
-
-// What the program writes to stderr while it lives.
-class CapturedStderr
-{
-public:
-    CapturedStderr() : m_file(std::tmpfile()), m_saved(dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        dup2(fileno(m_file), STDERR_FILENO);
-    }
-    ~CapturedStderr()
-    {
-        restore();
-        std::fclose(m_file);
-    }
-    QString text()
-    {
-        restore();
-        std::rewind(m_file);
-        QByteArray bytes;
-        char buffer[512];
-        while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, m_file))
-            bytes.append(buffer, qsizetype(read));
-        return QString::fromLocal8Bit(bytes);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        m_saved = -1;
-    }
-
-    std::FILE *m_file;
-    int m_saved;
-};
 
 void star()
 {

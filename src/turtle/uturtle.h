@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The turtle module: one turtle that draws in the current turtle window, which
 // `turtle_init` opens. Client pixels: x to the right, y downward, from the top left of the
@@ -41,6 +42,8 @@ struct Point
 
 // The pen's colour for the lines from now on: red, green and blue from 0 to 255.
 void pencolor(int r, int g, int b);
+// The same by name, as in Python's turtle: "red", "dark green", "#ff8000"; see the README.
+void pencolor(std::string_view name);
 // The pen's width in pixels for the lines from now on; below 1 draws 1 pixel wide.
 void pensize(int width);
 // The pen jumps to (x, y), drawing nothing.

@@ -118,6 +118,7 @@ std::string callsBeforeTurtleInit()
         {"forwd", [] { forwd(100); }},
         {"lft", [] { lft(90); }},
         {"pencolor", [] { turtle::pencolor(255, 0, 0); }},
+        {"pencolor-name", [] { turtle::pencolor("red"); }},
         {"pensize", [] { turtle::pensize(3); }},
         {"moveto", [] { turtle::moveto(10, 10); }},
         {"lineto", [] { turtle::lineto(100, 100); }},
@@ -218,6 +219,17 @@ std::string penCalls()
     return {};
 }
 
+// A colour name the pen does not know, the check's file, and two more after it: one line.
+std::string unknownColourName()
+{
+    turtle::Program program(argCount, args);
+    turtle_init();
+    turtle::pencolor(file);
+    turtle::pencolor("redd");
+    turtle::pencolor("#12345");
+    return {};
+}
+
 // Without any display: the moves and save() work, run() says there is nothing to show on.
 std::string withoutDisplay()
 {
@@ -238,6 +250,7 @@ const std::map<std::string, Check> checks = {
     {"run-without-window", runWithoutWindowRefuses},
     {"not-finite", nonFinite},
     {"pen-calls", penCalls},
+    {"colour-name", unknownColourName},
     {"without-display", withoutDisplay},
     // The rest end in the library's refusal.
     {"init-without-program",
