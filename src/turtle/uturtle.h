@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,6 +45,8 @@ struct Point
 void pencolor(int r, int g, int b);
 // The same by name, as in Python's turtle: "red", "dark green", "#ff8000"; see the README.
 void pencolor(std::string_view name);
+// pencolor(0) would read a name from a null pointer: a compile error instead.
+void pencolor(std::nullptr_t) = delete;
 // The pen's width in pixels for the lines from now on; below 1 draws 1 pixel wide.
 void pensize(int width);
 // The pen jumps to (x, y), drawing nothing.
