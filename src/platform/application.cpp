@@ -37,7 +37,7 @@ Application::Application(int &argc, char **argv)
 
 int &Application::prepareWindowSystem(int &argc, char **argv)
 {
-    settleSharedMemoryForDisplay(argc, argv);
+    settleSharedMemoryForDisplay(chooseWindowSystem(argc, argv));
     return argc;
 }
 

@@ -2,13 +2,15 @@
 
 #include "messagelimit.h"
 #include "startupfaults.h"
+#include "windowsystemchoice.h"
 
 namespace turtle {
 
 std::unique_ptr<Application> startApplication(int &argc, char **argv)
 {
+    const WindowSystemChoice choice = chooseWindowSystem(argc, argv);
     // From before the application object connects to the window system until it has.
-    StartupFaults faults(argc, argv);
+    StartupFaults faults(choice);
     auto application = std::make_unique<Application>(argc, argv);
     faults.started();
     passOnEachMessageOnce();
