@@ -3,7 +3,8 @@
 # no abort, no core, no advice to reinstall, and no waiting forever on a display that
 # never answers. What names the window system and the display counts as Qt counts it: a
 # platform that needs no display starts whatever DISPLAY says, and what Qt does not take for
-# a platform (--platform=NAME) does not count. Needs no X server of its own; each case sets
+# a platform (--platform=NAME) does not count. Run as from cron, without XDG_RUNTIME_DIR, the
+# program passes on no notice of Qt's about it. Needs no X server of its own; each case sets
 # up its own surroundings.
 #   tests/e2e/startup_faults.sh PROGRAM
 set -euo pipefail
@@ -91,7 +92,7 @@ for row in "${cases[@]}"; do
     # The shell's own "Aborted" notice is left out: the status tells it.
     # shellcheck disable=SC2086 # the table's fields are word lists
     status=$({ (cd "$dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        -u XDG_SESSION_TYPE -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES $environment \
+        -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES $environment \
         timeout -k 2 "$seconds" "$program" $arguments) >"$work/out" 2>"$work/err" &&
         echo 0 || echo $?; } 2>/dev/null)
 
@@ -99,6 +100,7 @@ for row in "${cases[@]}"; do
     if [ "$expected" = RUNS ]; then
         [ "$status" -eq 124 ] || problems+=("ended with status $status within ${seconds}s")
         grep -q '^turtle:' "$work/err" && problems+=("said it cannot start")
+        grep -q 'XDG_RUNTIME_DIR' "$work/err" && problems+=("passed on a notice about XDG_RUNTIME_DIR")
     elif [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
         problems+=("still running after ${limit}s")
     elif [ "$status" -gt 128 ]; then
