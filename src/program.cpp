@@ -7,6 +7,7 @@
 #include "turtlegraphik.h"
 #include "turtlemarker.h"
 #include "turtlepicture.h"
+#include "windowsystemchoice.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -40,17 +41,6 @@ void refuseSecondApplication()
     std::_Exit(1);
 }
 
-// Neither a display nor a window system asked for: Qt would stop for want of one, though a
-// program that only saves its picture needs none.
-bool noDisplayAtAll(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0)
-            return false;
-    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 } // namespace
 
 namespace turtle {
@@ -74,7 +64,9 @@ public:
     Private(int &argc, char **argv)
     {
         refuseSecondApplication();
-        offscreen = noDisplayAtAll(argc, argv);
+        // Qt would stop for want of a display, though a program that only saves its picture
+        // needs none.
+        offscreen = chooseWindowSystem(argc, argv).noDisplayAtAll();
         // Only for the application object's platform, not for programs this one starts.
         if (offscreen)
             qputenv("QT_QPA_PLATFORM", "offscreen");

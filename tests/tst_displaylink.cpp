@@ -75,10 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DisplayNames, testing::ValuesIn(names));
 struct Start
 {
     const char *name;
-    const char *display;   // DISPLAY, or null for none
-    const char *userValue; // QT_XCB_NO_MITSHM before, or null for none
-    const char *argument;  // the value of a -display argument, or null for none
-    const char *expected;  // QT_XCB_NO_MITSHM after, or null for none
+    const char *display;            // DISPLAY, or null for none
+    const char *userValue;          // QT_XCB_NO_MITSHM before, or null for none
+    const char *argument;           // the value of a -display argument, or null for none
+    const char *expected;           // QT_XCB_NO_MITSHM after, or null for none
+    const char *platform = nullptr; // QT_QPA_PLATFORM, or null for none
 };
 
 const Start starts[] = {
@@ -90,6 +91,8 @@ const Start starts[] = {
     {"the user's 1 on a local display stands", ":0", "1", nullptr, "1"},
     {"-display is where Qt connects", ":0", nullptr, "host:0", "1"},
     {"-display over a forwarded DISPLAY", "host:0", nullptr, ":0", nullptr},
+    {"a platform without X changes nothing", "host:0", nullptr, nullptr, nullptr, "offscreen"},
+    {"X after Wayland still counts", "host:0", nullptr, nullptr, "1", "wayland;xcb"},
 };
 
 void setOrUnset(const char *variable, const char *value)
@@ -109,10 +112,11 @@ TEST_P(ProgramStarts, LeaveTheEnvironmentForQt)
     const Start &start = GetParam();
     setOrUnset("DISPLAY", start.display);
     setOrUnset("QT_XCB_NO_MITSHM", start.userValue);
+    setOrUnset("QT_QPA_PLATFORM", start.platform);
     std::string program = "turtle", option = "-display",
                 value = start.argument ? start.argument : "";
     char *argv[] = {program.data(), option.data(), value.data(), nullptr};
-    settleSharedMemoryForDisplay(start.argument ? 3 : 1, argv);
+    settleSharedMemoryForDisplay(chooseWindowSystem(start.argument ? 3 : 1, argv));
     const char *after = std::getenv("QT_XCB_NO_MITSHM");
     if (start.expected) {
         ASSERT_NE(after, nullptr);

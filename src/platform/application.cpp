@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "accessibility.h"
-#include "displaylink.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -25,20 +24,13 @@ static void registerIcons()
 
 namespace turtle {
 
-Application::Application(int &argc, char **argv)
-    : QApplication(prepareWindowSystem(argc, argv), argv)
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     registerIcons();
     // The program ends with the main window, whatever else is on screen: hidden turtle
     // windows are kept to the end, shown ones go with it.
     setQuitOnLastWindowClosed(false);
     turtle::installAccessibility();
-}
-
-int &Application::prepareWindowSystem(int &argc, char **argv)
-{
-    settleSharedMemoryForDisplay(argc, argv);
-    return argc;
 }
 
 Application::~Application()

@@ -59,9 +59,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Readies the environment for the window system before QApplication reads it; returns
-    // argc, to be passed on.
-    static int &prepareWindowSystem(int &argc, char **argv);
     void adopt(QWidget *form);
     // After a window has given its native window back: what it alone used goes too.
     void trimMemory();

@@ -1,7 +1,6 @@
 #include "displaylink.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -17,15 +16,6 @@ bool isDisplayNumber(std::string_view text)
         return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
     };
     return allDigits(display) && (dot == std::string_view::npos || allDigits(text.substr(dot + 1)));
-}
-
-// The display Qt's X platform connects to: a "-display" argument, else DISPLAY.
-const char *displayName(int argc, char **argv)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
-            return argv[i + 1];
-    return std::getenv("DISPLAY");
 }
 
 } // namespace
@@ -56,10 +46,11 @@ bool turnsOffSharedMemory(std::string_view displayName, bool userHasChosen)
     return !userHasChosen && displayNamesHost(displayName);
 }
 
-void settleSharedMemoryForDisplay(int argc, char **argv)
+void settleSharedMemoryForDisplay(const WindowSystemChoice &choice)
 {
-    const char *display = displayName(argc, argv);
-    if (turnsOffSharedMemory(display ? display : "", std::getenv(noSharedMemory) != nullptr))
+    if (!choice.tries(WindowSystem::X11))
+        return;
+    if (turnsOffSharedMemory(choice.xDisplay, std::getenv(noSharedMemory) != nullptr))
         setenv(noSharedMemory, "1", 0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowsystemchoice.h"
+
 #include <string_view>
 
 // How the X display is reached decides whether Qt may share its window buffers with the
@@ -18,8 +20,8 @@ bool displayNamesHost(std::string_view displayName);
 // user has not chosen either way.
 bool turnsOffSharedMemory(std::string_view displayName, bool userHasChosen);
 
-// Applies that decision to the environment Qt reads, before the application object exists.
-// The arguments are the program's: a "-display" among them is the display Qt connects to.
-void settleSharedMemoryForDisplay(int argc, char **argv);
+// Applies that decision to the environment Qt reads, before the application object exists,
+// for the X display Qt is to connect to, if X is among the window systems it tries.
+void settleSharedMemoryForDisplay(const WindowSystemChoice &choice);
 
 } // namespace turtle

@@ -9,8 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,6 +41,22 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// What the watch is for; the message handler and the signal handler cannot be given it.
+WindowSystemChoice &watchedChoice()
+{
+    static WindowSystemChoice choice;
+    return choice;
+}
+
+// Where the platform that names no plugin was named, as the user wrote it.
+QString namedWhere(const WindowSystemChoice &choice)
+{
+    const QString named = quoted(QString::fromStdString(choice.named));
+    return choice.source == WindowSystemChoice::Source::CommandLine
+               ? QStringLiteral("-platform %1").arg(named)
+               : QStringLiteral("QT_QPA_PLATFORM=%1").arg(named);
+}
+
 // What went wrong, in the user's terms, from what Qt said on its way down.
 QString diagnosis(const QString &fatal)
 {
@@ -51,6 +68,10 @@ QString diagnosis(const QString &fatal)
     const auto list = available.match(fatal);
     const QString known =
         list.hasMatch() ? QStringLiteral(" (there are: %1)").arg(list.captured(1)) : QString();
+    const WindowSystemChoice &choice = watchedChoice();
+    if (choice.windowSystem() == WindowSystem::None)
+        return QStringLiteral("%1 names no window system platform%2")
+            .arg(namedWhere(choice), known);
     for (const HeldMessage &message : heldMessages()) {
         const auto match = x11.match(message.text);
         if (match.hasMatch()) {
@@ -62,7 +83,7 @@ QString diagnosis(const QString &fatal)
                        : QStringLiteral("no X display to connect to: DISPLAY is not set");
         }
         if (message.text.startsWith(QLatin1String("Failed to create wl_display"))) {
-            const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+            const QString display = QString::fromStdString(choice.waylandDisplay);
             return QStringLiteral("cannot connect to Wayland display %1").arg(quoted(display));
         }
         const auto unknown = plugin.match(message.text);
@@ -106,48 +127,43 @@ void reportSilence(int)
     std::_Exit(1);
 }
 
-QByteArray describeSilence()
+QByteArray describeSilence(const WindowSystemChoice &choice)
 {
-    const bool wayland =
-        qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland"));
-    const QString display =
-        wayland ? QStringLiteral("Wayland display %1")
-                      .arg(quoted(qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0")))
-                : QStringLiteral("X display %1").arg(quoted(qEnvironmentVariable("DISPLAY")));
+    QString display;
+    switch (choice.windowSystem()) {
+    case WindowSystem::X11:
+        display =
+            QStringLiteral("X display %1").arg(quoted(QString::fromStdString(choice.xDisplay)));
+        break;
+    case WindowSystem::Wayland:
+        display = QStringLiteral("Wayland display %1")
+                      .arg(quoted(QString::fromStdString(choice.waylandDisplay)));
+        break;
+    default:
+        display = QStringLiteral("window system platform %1")
+                      .arg(quoted(QString::fromStdString(choice.named)));
+    }
     return QStringLiteral("turtle: the %1 does not answer\n").arg(display).toLocal8Bit();
 }
 
-// Whether Qt will talk X first: no other platform asked for on the command line or in the
-// environment, and nothing that makes Qt try Wayland before X (a Wayland session or a
-// WAYLAND_DISPLAY, even an empty one).
-bool willUseX11(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
-            return false;
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (!platform.isEmpty())
-        return platform.startsWith(QLatin1String("xcb"));
-    return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
-           qEnvironmentVariable("XDG_SESSION_TYPE") != QLatin1String("wayland") &&
-           !qEnvironmentVariable("DISPLAY").isEmpty();
-}
-
-// Connects to the X display once, under the deadline, and lets go again. libxcb writes a
-// refusal's reason (a missing authorization, say) straight to stderr, without a newline;
-// it is caught here and becomes part of our one line.
-void greetX11Display()
+// Connects to the X display once, under the deadline, and lets go again; the deadline ends
+// when it answers. Returns why it refused, or nothing. libxcb writes a refusal's reason (a
+// missing authorization, say) straight to stderr, without a newline; it is caught here and
+// becomes part of our one line.
+std::optional<QString> greetX11Display(const std::string &display)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
+        return std::nullopt;
     const int savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     reportFd = savedStderr;
     dup2(pipeFds[1], STDERR_FILENO);
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
     const bool refused = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    alarm(0);
+    // A display that refused leaves the deadline to the rest of start-up.
+    if (!refused)
+        alarm(0);
     dup2(savedStderr, STDERR_FILENO);
     reportFd = STDERR_FILENO;
     close(savedStderr);
@@ -156,30 +172,37 @@ void greetX11Display()
     const ssize_t length = read(pipeFds[0], reason, sizeof reason - 1);
     close(pipeFds[0]);
     if (!refused)
-        return;
+        return std::nullopt;
     const QString why = length > 0 ? QString::fromLocal8Bit(reason, length).trimmed() : QString();
-    std::fprintf(stderr, "turtle: cannot connect to X display %s%s\n",
-                 qPrintable(quoted(qEnvironmentVariable("DISPLAY"))),
-                 why.isEmpty() ? "" : qPrintable(QStringLiteral(": ") + why));
-    std::_Exit(1);
+    return QStringLiteral("cannot connect to X display %1%2")
+        .arg(quoted(QString::fromStdString(display)),
+             why.isEmpty() ? QString() : QStringLiteral(": ") + why);
 }
 
 } // namespace
 
-StartupFaults::StartupFaults(int argc, char **argv)
+StartupFaults::StartupFaults(const WindowSystemChoice &choice)
     : m_previous(qInstallMessageHandler(holdOrReport))
 {
+    watchedChoice() = choice;
     // Prepared now: the signal handler may only write it.
-    silenceMessage() = describeSilence();
+    silenceMessage() = describeSilence(choice);
     struct sigaction watch = {};
     watch.sa_handler = reportSilence;
     sigemptyset(&watch.sa_mask);
     sigaction(SIGALRM, &watch, &m_previousAlarmAction);
     m_watchStart = std::chrono::steady_clock::now();
     m_previousAlarmSeconds = alarm(answerSeconds);
-    // Under X the deadline ends with the display's greeting; elsewhere with start-up.
-    if (willUseX11(argc, argv))
-        greetX11Display();
+    // Under X the deadline ends with the display's greeting; elsewhere with start-up. Without
+    // a display name Qt fails at once, and says why.
+    if (choice.windowSystem() != WindowSystem::X11 || choice.xDisplay.empty())
+        return;
+    const auto refusal = greetX11Display(choice.xDisplay);
+    // Qt goes on to the next platform named, if there is one, and so does the program.
+    if (refusal && choice.platforms.size() == 1) {
+        std::fprintf(stderr, "turtle: %s\n", qPrintable(*refusal));
+        std::_Exit(1);
+    }
 }
 
 StartupFaults::~StartupFaults()

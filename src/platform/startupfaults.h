@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windowsystemchoice.h"
+
 #include <QtGlobal>
 
 #include <chrono>
@@ -14,9 +16,9 @@ namespace turtle {
 class StartupFaults
 {
 public:
-    // Watches from here until started() is called; the arguments are the program's, to learn
-    // which window system Qt will be asked for.
-    StartupFaults(int argc, char **argv);
+    // Watches from here until started() is called, for the window system and display Qt is
+    // to meet.
+    explicit StartupFaults(const WindowSystemChoice &choice);
     ~StartupFaults();
     StartupFaults(const StartupFaults &) = delete;
     StartupFaults &operator=(const StartupFaults &) = delete;

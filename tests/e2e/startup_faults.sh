@@ -1,12 +1,19 @@
 #!/bin/bash
 # Without a display to draw on the program must say so in one line and end with status 1:
 # no abort, no core, no advice to reinstall, and no waiting forever on a display that
-# never answers. Needs no X server of its own; each case sets up its own surroundings.
+# never answers. What names the window system and the display counts as Qt counts it: a
+# platform that needs no display starts whatever DISPLAY says, and what Qt does not take for
+# a platform (--platform=NAME) does not count. Run as from cron, without XDG_RUNTIME_DIR, the
+# program passes on no notice of Qt's about it. Needs no X server of its own; each case sets
+# up its own surroundings.
 #   tests/e2e/startup_faults.sh PROGRAM
 set -euo pipefail
 
 program="$(realpath "$1")"
 limit=10 # seconds a case may take, giving up on a silent display included
+# Seconds a program that starts must still be running: past the start-up watch's deadline, so
+# that one still starting would have ended with its line by then.
+runs_for=7
 work="$(mktemp -d)"
 listener=""
 cleanup() {
@@ -49,7 +56,8 @@ done
 # Chosen once the silent one is taken, so that it cannot be the same.
 no_server=$(free_display)
 
-# name | environment | arguments | what the one line must name (an extended regex)
+# name | environment | arguments | what the one line must name (an extended regex), or
+# "RUNS" for a program that must start and say nothing of a fault
 cases=(
     "DISPLAY not set|||DISPLAY"
     "DISPLAY empty|DISPLAY=||DISPLAY"
@@ -57,6 +65,16 @@ cases=(
     "silent server on unix:$silent|DISPLAY=unix:$silent||unix:$silent([^0-9]|\$)"
     "-platform nosuchplatform||-platform nosuchplatform|nosuchplatform"
     "QT_QPA_PLATFORM=nosuchplatform|QT_QPA_PLATFORM=nosuchplatform||nosuchplatform"
+    "-platform naming no platform||-platform ;|-platform \";\" names no window system platform"
+    "QT_QPA_PLATFORM naming no platform|QT_QPA_PLATFORM=;:||QT_QPA_PLATFORM=\";:\" names no"
+    "-platform offscreen, DISPLAY without a server|DISPLAY=:$no_server|-platform offscreen|RUNS"
+    "--platform offscreen, DISPLAY without a server|DISPLAY=:$no_server|--platform offscreen|RUNS"
+    "--platform offscreen, a silent DISPLAY|DISPLAY=unix:$silent|--platform offscreen|RUNS"
+    "xcb;offscreen, X without a server|DISPLAY=:$no_server QT_QPA_PLATFORM=xcb;offscreen||RUNS"
+    "--platform=offscreen, not Qt's|DISPLAY=:$no_server|--platform=offscreen|:$no_server([^0-9]|\$)"
+    "-platform with nothing after it|DISPLAY=:$no_server|-platform|:$no_server([^0-9]|\$)"
+    "-display over DISPLAY|DISPLAY=unix:$silent|-display :$no_server|cannot connect to X display \":$no_server\"$"
+    "--display over DISPLAY|DISPLAY=unix:$silent|--display :$no_server|cannot connect to X display \":$no_server\"$"
 )
 
 core_pattern=$(cat /proc/sys/kernel/core_pattern)
@@ -69,30 +87,41 @@ for row in "${cases[@]}"; do
     IFS='|' read -r name environment arguments expected <<<"$row"
     dir="$work/case"
     rm -rf "$dir" && mkdir "$dir"
+    seconds=$limit
+    [ "$expected" = RUNS ] && seconds=$runs_for
     # The shell's own "Aborted" notice is left out: the status tells it.
     # shellcheck disable=SC2086 # the table's fields are word lists
     status=$({ (cd "$dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        -u XDG_SESSION_TYPE -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES $environment \
-        timeout -k 2 "$limit" "$program" $arguments) >"$work/out" 2>"$work/err" &&
+        -u XDG_SESSION_TYPE -u XDG_RUNTIME_DIR -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES $environment \
+        timeout -k 2 "$seconds" "$program" $arguments) >"$work/out" 2>"$work/err" &&
         echo 0 || echo $?; } 2>/dev/null)
 
     problems=()
-    if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    if [ "$expected" = RUNS ]; then
+        [ "$status" -eq 124 ] || problems+=("ended with status $status within ${seconds}s")
+        grep -q '^turtle:' "$work/err" && problems+=("said it cannot start")
+        grep -q 'XDG_RUNTIME_DIR' "$work/err" && problems+=("passed on a notice about XDG_RUNTIME_DIR")
+    elif [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
         problems+=("still running after ${limit}s")
     elif [ "$status" -gt 128 ]; then
         problems+=("killed by SIG$(kill -l $((status - 128)))")
     elif [ "$status" -ne 1 ]; then
         problems+=("exit status $status, expected 1")
     fi
-    lines=$(wc -l <"$work/err")
-    [ "$lines" -eq 1 ] || problems+=("$lines lines on stderr, expected 1")
-    head -n 1 "$work/err" | grep -qE -- "$expected" ||
-        problems+=("the first stderr line does not name /$expected/")
+    if [ "$expected" != RUNS ]; then
+        lines=$(wc -l <"$work/err")
+        [ "$lines" -eq 1 ] || problems+=("$lines lines on stderr, expected 1")
+        head -n 1 "$work/err" | grep -qE -- "$expected" ||
+            problems+=("the first stderr line does not name /$expected/")
+    fi
     [ -s "$work/out" ] && problems+=("printed on stdout")
     grep -qi reinstall "$work/err" "$work/out" && problems+=("advises reinstalling")
     [ -z "$(find "$dir" -name 'core*')" ] || problems+=("left a core file")
 
-    if [ ${#problems[@]} -eq 0 ]; then
+    if [ ${#problems[@]} -eq 0 ] && [ "$expected" = RUNS ]; then
+        echo "ok: $name: still running after ${seconds}s"
+        sed 's/^/    stderr: /' "$work/err"
+    elif [ ${#problems[@]} -eq 0 ]; then
         echo "ok: $name: $(cat "$work/err")"
     else
         failures=$((failures + 1))
