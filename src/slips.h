@@ -6,7 +6,16 @@ namespace turtle {
 
 // A learner's slip that the program survives: one line on stderr, told once per kind in a
 // program run however often the slip is made.
-enum class Slip { NoTurtleWindow, NotFiniteStep, NotFiniteHeading, NeverInitialized, NoDisplay };
+enum class Slip {
+    NoTurtleWindow,
+    NotFiniteStep,
+    NotFiniteHeading,
+    NeverInitialized,
+    NoDisplay,
+    NotFinitePosition,
+    NotFiniteCircle,
+    NegativeSteps
+};
 
 // Prints `line` unless a slip of this kind has been told already.
 void tellOnce(Slip slip, const std::string &line);
