@@ -13,8 +13,7 @@ enum class Slip {
     NeverInitialized,
     NoDisplay,
     NotFinitePosition,
-    NotFiniteCircle,
-    NegativeSteps
+    CircleNotDrawable
 };
 
 // Prints `line` unless a slip of this kind has been told already.

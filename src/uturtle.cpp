@@ -109,14 +109,14 @@ bool circleCanBeDrawn(double radius, double extent, int steps)
     const std::string stays = "; the turtle draws nothing and stays where it is";
     if (!std::isfinite(radius) || !std::isfinite(extent)) {
         const bool radiusFinite = std::isfinite(radius);
-        turtle::tellOnce(turtle::Slip::NotFiniteCircle, std::string("turtle::circle: the ") +
-                                                            (radiusFinite ? "extent " : "radius ") +
-                                                            number(radiusFinite ? extent : radius) +
-                                                            " is not a finite number" + stays);
+        turtle::tellOnce(
+            turtle::Slip::CircleNotDrawable,
+            std::string("turtle::circle: the ") + (radiusFinite ? "extent " : "radius ") +
+                number(radiusFinite ? extent : radius) + " is not a finite number" + stays);
         return false;
     }
     if (steps < 0) {
-        turtle::tellOnce(turtle::Slip::NegativeSteps,
+        turtle::tellOnce(turtle::Slip::CircleNotDrawable,
                          "turtle::circle: steps " + std::to_string(steps) +
                              " is negative (0 counts them by the size)" + stays);
         return false;
