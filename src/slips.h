@@ -14,6 +14,8 @@ enum class Slip {
     NeverInitialized,
     NoDisplay,
     UnknownColour,
+    NotFinitePosition,
+    CircleNotDrawable,
 };
 
 // Prints `line` unless a slip of this kind has been told already. Called on the application's

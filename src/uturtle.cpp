@@ -68,6 +68,87 @@ std::string unknownColour(std::string_view name)
     return line + ", and the pen keeps its colour";
 }
 
+// What a move to a target that is not finite does, for the line that tells the slip.
+std::string outcome(std::optional<turtlecore::Pixel> pixel)
+{
+    return pixel ? "the turtle goes to (" + std::to_string(pixel->x) + ", " +
+                       std::to_string(pixel->y) + "), the edge of the coordinate range"
+                 : "the turtle stays where it is";
+}
+
+// The pen to `pixel`, drawing a line there while the pen is down.
+void penTo(Canvas &canvas, turtlecore::Pixel pixel)
+{
+    if (penaktiv)
+        canvas.LineTo(pixel.x, pixel.y);
+    else
+        canvas.MoveTo(pixel.x, pixel.y);
+}
+
+// lft's turn for the learner's `call`, which was given `given`: the slip names both.
+void turnBy(const char *call, double given, double angle)
+{
+    richtung = richtung + angle;
+    if (!std::isfinite(angle))
+        turtle::tellOnce(turtle::Slip::NotFiniteHeading,
+                         std::string(call) + ": the angle " + number(given) +
+                             " is not a finite number; the heading is now " + number(richtung) +
+                             ", and forwd leaves the turtle where it is until richtung is "
+                             "assigned a number");
+}
+
+// forwd's move for the learner's `call`, which was given `given`: the slip names both.
+void moveBy(Canvas &canvas, const char *call, double given, double step)
+{
+    const QPoint pen = canvas.penPos();
+    const turtlecore::Target target = turtlecore::moveTarget({pen.x(), pen.y()}, richtung, step);
+    neux = target.x;
+    neuy = target.y;
+    // A target that is not a number has no pixel: the turtle stays where it is.
+    const auto pixel = turtlecore::toPixel(target);
+    if (!std::isfinite(step)) {
+        turtle::tellOnce(turtle::Slip::NotFiniteStep,
+                         std::string(call) + ": the step " + number(given) +
+                             " is not a finite number; " + outcome(pixel));
+    } else if (!std::isfinite(richtung)) {
+        turtle::tellOnce(turtle::Slip::NotFiniteHeading,
+                         std::string(call) + ": the heading richtung is " + number(richtung) +
+                             ", not a finite number; the turtle stays where it is");
+    }
+    if (pixel)
+        penTo(canvas, *pixel);
+}
+
+// Whether turtle::circle can draw with these; when not, the learner is told why.
+bool circleCanBeDrawn(double radius, double extent, int steps)
+{
+    const std::string stays = "; the turtle draws nothing and stays where it is";
+    if (!std::isfinite(radius) || !std::isfinite(extent)) {
+        const bool radiusFinite = std::isfinite(radius);
+        turtle::tellOnce(
+            turtle::Slip::CircleNotDrawable,
+            std::string("turtle::circle: the ") + (radiusFinite ? "extent " : "radius ") +
+                number(radiusFinite ? extent : radius) + " is not a finite number" + stays);
+        return false;
+    }
+    if (steps < 0) {
+        turtle::tellOnce(turtle::Slip::CircleNotDrawable,
+                         "turtle::circle: steps " + std::to_string(steps) +
+                             " is negative (0 counts them by the size)" + stays);
+        return false;
+    }
+    return true;
+}
+
+// The pen pixel of the current window for `call`; (0, 0) before turtle_init.
+turtlecore::Pixel penPixel(const char *call)
+{
+    const Canvas *canvas = currentCanvas(call);
+    if (!canvas)
+        return {};
+    return {canvas->penPos().x(), canvas->penPos().y()};
+}
+
 // Once per window: the program goes on without the picture rather than flood the terminal.
 void reportUnshownDrawing(const Tturtlegraphik *window, QSize size)
 {
@@ -144,44 +225,13 @@ void lft(double winkel)
 {
     // Turning needs no window, and turtle_init faces the turtle right again anyway.
     currentCanvas("lft");
-    richtung = richtung + winkel;
-    if (!std::isfinite(winkel))
-        turtle::tellOnce(turtle::Slip::NotFiniteHeading,
-                         "lft: the angle " + number(winkel) +
-                             " is not a finite number; the heading is now " + number(richtung) +
-                             ", and forwd leaves the turtle where it is until richtung is "
-                             "assigned a number");
+    turnBy("lft", winkel, winkel);
 }
 
 void forwd(double schritt)
 {
-    Canvas *canvas = currentCanvas("forwd");
-    if (!canvas)
-        return;
-    const QPoint pen = canvas->penPos();
-    const turtlecore::Target target = turtlecore::moveTarget({pen.x(), pen.y()}, richtung, schritt);
-    neux = target.x;
-    neuy = target.y;
-    // A target that is not a number has no pixel: the turtle stays where it is.
-    const auto pixel = turtlecore::toPixel(target);
-    if (!std::isfinite(schritt)) {
-        const std::string outcome = pixel ? "the turtle goes to (" + std::to_string(pixel->x) +
-                                                ", " + std::to_string(pixel->y) +
-                                                "), the edge of the coordinate range"
-                                          : "the turtle stays where it is";
-        turtle::tellOnce(turtle::Slip::NotFiniteStep, "forwd: the step " + number(schritt) +
-                                                          " is not a finite number; " + outcome);
-    } else if (!std::isfinite(richtung)) {
-        turtle::tellOnce(turtle::Slip::NotFiniteHeading,
-                         "forwd: the heading richtung is " + number(richtung) +
-                             ", not a finite number; the turtle stays where it is");
-    }
-    if (!pixel)
-        return;
-    if (penaktiv)
-        canvas->LineTo(pixel->x, pixel->y);
-    else
-        canvas->MoveTo(pixel->x, pixel->y);
+    if (Canvas *canvas = currentCanvas("forwd"))
+        moveBy(*canvas, "forwd", schritt, schritt);
 }
 
 namespace turtle {
@@ -230,10 +280,127 @@ void lineto(int x, int y)
 
 Point position()
 {
-    const Canvas *canvas = currentCanvas("turtle::position");
+    const turtlecore::Pixel pen = penPixel("turtle::position");
+    return {pen.x, pen.y};
+}
+
+void forward(double distance)
+{
+    if (Canvas *canvas = currentCanvas("turtle::forward"))
+        moveBy(*canvas, "turtle::forward", distance, distance);
+}
+
+void back(double distance)
+{
+    if (Canvas *canvas = currentCanvas("turtle::back"))
+        moveBy(*canvas, "turtle::back", distance, -distance);
+}
+
+void left(double angle)
+{
+    if (currentCanvas("turtle::left"))
+        turnBy("turtle::left", angle, angle);
+}
+
+void right(double angle)
+{
+    if (currentCanvas("turtle::right"))
+        turnBy("turtle::right", angle, -angle);
+}
+
+void setheading(double angle)
+{
+    if (!currentCanvas("turtle::setheading"))
+        return;
+    richtung = angle;
+    if (!std::isfinite(angle))
+        tellOnce(Slip::NotFiniteHeading,
+                 "turtle::setheading: the angle " + number(angle) +
+                     " is not a finite number; forwd leaves the turtle where it is until the "
+                     "heading is set to a number");
+}
+
+void home()
+{
+    // As Python's home: to the home point the way setposition goes, then facing right.
+    if (!currentCanvas("turtle::home"))
+        return;
+    setposition(homex, homey);
+    setheading(0);
+}
+
+void setposition(double x, double y)
+{
+    Canvas *canvas = currentCanvas("turtle::setposition");
     if (!canvas)
-        return {};
-    return {canvas->penPos().x(), canvas->penPos().y()};
+        return;
+    neux = x;
+    neuy = y;
+    const auto pixel = turtlecore::toPixel(turtlecore::Target{x, y});
+    if (!std::isfinite(x) || !std::isfinite(y))
+        tellOnce(Slip::NotFinitePosition, "turtle::setposition: the point (" + number(x) + ", " +
+                                              number(y) + ") is not finite; " + outcome(pixel));
+    if (pixel)
+        penTo(*canvas, *pixel);
+}
+
+void penup()
+{
+    if (currentCanvas("turtle::penup"))
+        penaktiv = false;
+}
+
+void pendown()
+{
+    if (currentCanvas("turtle::pendown"))
+        penaktiv = true;
+}
+
+bool isdown()
+{
+    currentCanvas("turtle::isdown");
+    return penaktiv;
+}
+
+double xcor()
+{
+    return penPixel("turtle::xcor").x;
+}
+
+double ycor()
+{
+    return penPixel("turtle::ycor").y;
+}
+
+double heading()
+{
+    currentCanvas("turtle::heading");
+    return turtlecore::reducedHeading(richtung);
+}
+
+double towards(double x, double y)
+{
+    return turtlecore::headingTowards(penPixel("turtle::towards"), {x, y});
+}
+
+double distance(double x, double y)
+{
+    return turtlecore::distanceTo(penPixel("turtle::distance"), {x, y});
+}
+
+void circle(double radius, double extent, int steps)
+{
+    Canvas *canvas = currentCanvas("turtle::circle");
+    if (!canvas || !circleCanBeDrawn(radius, extent, steps))
+        return;
+    // Each side and turn as forwd and lft make them, so that the vertices are theirs.
+    const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);
+    turnBy("turtle::circle", arc.turn / 2, arc.turn / 2);
+    for (int step = 0; step < arc.steps; ++step) {
+        moveBy(*canvas, "turtle::circle", arc.chord, arc.chord);
+        turnBy("turtle::circle", arc.turn, arc.turn);
+    }
+    turnBy("turtle::circle", -arc.turn / 2, -arc.turn / 2);
 }
 
 } // namespace turtle

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr QPoint home(232, 150);
+constexpr QPoint homePixel(232, 150);
 
 // What a turtle window should hold, kept apart from the program's own bookkeeping.
 struct WindowModel : QObject
@@ -160,7 +160,7 @@ void SoakTest::check(bool everyImage)
     SOAK_VERIFY(turtlegraphik == m_current);
     SOAK_VERIFY(richtung == m_richtung);
     SOAK_VERIFY(penaktiv);
-    SOAK_VERIFY(m_current->canvas().penPos() == home);
+    SOAK_VERIFY(m_current->canvas().penPos() == homePixel);
     SOAK_VERIFY(Form1->isVisible());
     for (Tturtlegraphik *window : m_order) {
         const WindowModel &model = *m_models[window];

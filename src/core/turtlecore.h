@@ -34,4 +34,32 @@ Target moveTarget(Pixel pen, double richtung, double schritt);
 // The home point of a window with the given client size: its rounded half.
 Pixel home(std::int32_t clientWidth, std::int32_t clientHeight);
 
+// A heading as a learner reads it back, in [0, 360); NaN for one that is not finite.
+double reducedHeading(double richtung);
+
+// The heading in [0, 360) that faces `point` from the pen pixel: straight above is 90; 0 when
+// the point is the pen's own.
+double headingTowards(Pixel pen, Target point);
+
+// How far `point` is from the pen pixel.
+double distanceTo(Pixel pen, Target point);
+
+// The regular polygon a circle is drawn as: turn half of `turn`, then `steps` times move
+// `chord` and turn `turn`, then turn back the half.
+struct Arc
+{
+    int steps = 0;
+    double turn = 0.0;
+    double chord = 0.0;
+};
+
+// How many sides a circle of `radius` has over `extent` degrees when none are asked for:
+// more for larger circles, up to 60 for a whole one. Both must be finite.
+int circleSteps(double radius, double extent);
+
+// The polygon of a circle whose centre lies `radius` to the left (negative: to the right),
+// over `extent` degrees, with `steps` sides or, for 0, circleSteps's. Radius and extent
+// finite, steps not negative.
+Arc arc(double radius, double extent, int steps);
+
 } // namespace turtlecore

@@ -56,4 +56,40 @@ void lineto(int x, int y);
 // Where the pen is, and where the next forwd starts.
 Point position();
 
+// Python's turtle's motion: the same moves and turns as forwd and lft, to the same pixels.
+// Points are client pixels, y downward; headings as richtung's, counterclockwise on screen.
+
+// forwd(distance).
+void forward(double distance);
+// forwd(-distance).
+void back(double distance);
+// lft(angle).
+void left(double angle);
+// lft(-angle): clockwise on screen.
+void right(double angle);
+// Faces `angle` degrees: richtung = angle.
+void setheading(double angle);
+// To (homex, homey) as setposition goes there, then facing heading 0.
+void home();
+// To the pixel nearest (x, y), ties to even, drawing while the pen is down; neux, neuy = x, y.
+void setposition(double x, double y);
+// Lifts the pen: penaktiv = false.
+void penup();
+// Lowers the pen: penaktiv = true.
+void pendown();
+// Whether the pen is down: penaktiv.
+bool isdown();
+// The pen's x in client pixels.
+double xcor();
+// The pen's y in client pixels, growing downward.
+double ycor();
+// richtung in [0, 360), which leaves richtung itself as it is.
+double heading();
+// The heading in [0, 360) that faces (x, y) from the pen: straight above the pen is 90.
+double towards(double x, double y);
+// How far (x, y) is from the pen.
+double distance(double x, double y);
+// Python's circle: centre `radius` left (negative: right), `extent` degrees, `steps` 0: by size.
+void circle(double radius, double extent = 360, int steps = 0);
+
 } // namespace turtle

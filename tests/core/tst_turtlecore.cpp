@@ -1,6 +1,7 @@
 // The turtle's arithmetic on its own, with no window and no Qt: where moves end, how targets
-// become pixels, and where home is. Exact values come from a table; the rest is checked
-// against the exact target, evaluated in quadruple precision from the same angle.
+// become pixels, where home is, headings read back, where a point lies from the pen and the
+// polygon of a circle. Exact values come from a table; the rest is checked against the exact
+// target, evaluated in quadruple precision from the same angle.
 #include "turtlecore.h"
 
 #include <gtest/gtest.h>
@@ -224,4 +225,168 @@ TEST(TurtleCore, RoundingErrorsAddUpAlongAPath)
     for (int move = 0; move < 20; ++move)
         pen = *turtlecore::toPixel(turtlecore::moveTarget(pen, 45, 1));
     EXPECT_EQ(pen, (Pixel{130, 80}));
+}
+
+TEST(TurtleCore, HeadingsReadBackInZeroTo360)
+{
+    const struct
+    {
+        double richtung;
+        double heading;
+    } cases[] = {
+        {0, 0},
+        {90, 90},
+        {360, 0},
+        {720.5, 0.5},
+        {-90, 270},
+        {-360, 0},
+        {-720.25, 359.75},
+        {359.9, 359.9},
+        {1e300, 0},
+        {-0.0, 0},
+        // A whole turn added to this rounds to 360, which is 0 again.
+        {-1e-20, 0},
+    };
+    for (const auto &[richtung, heading] : cases) {
+        const double reduced = turtlecore::reducedHeading(richtung);
+        EXPECT_EQ(reduced, heading) << std::hexfloat << richtung;
+        EXPECT_FALSE(std::signbit(reduced)) << std::hexfloat << richtung;
+    }
+    for (const double notFinite : {inf, -inf, notANumber})
+        EXPECT_TRUE(std::isnan(turtlecore::reducedHeading(notFinite))) << notFinite;
+
+    for (int whole = -1000; whole <= 1000; ++whole)
+        ASSERT_EQ(turtlecore::reducedHeading(whole), ((whole % 360) + 360) % 360) << whole;
+}
+
+TEST(TurtleCore, TowardsFacesThePointOnScreen)
+{
+    // From (10, 10), y downward: above is 90, below 270.
+    const Pixel pen{10, 10};
+    const struct
+    {
+        const char *name;
+        Target point;
+        double heading;
+    } cases[] = {
+        {"right", {20, 10}, 0},
+        {"up", {10, 0}, 90},
+        {"left", {0, 10}, 180},
+        {"down", {10, 20}, 270},
+        {"up right", {20, 0}, 45},
+        {"up left", {0, 0}, 135},
+        {"down left", {0, 20}, 225},
+        {"down right", {20, 20}, 315},
+        {"the pen's own pixel", {10, 10}, 0},
+        {"far right, a hair below", {1e17, 10.5}, 0},
+    };
+    for (const auto &[name, point, heading] : cases)
+        EXPECT_EQ(turtlecore::headingTowards(pen, point), heading) << name;
+
+    // Off the axes, the angle of atan2 with y turned up, in each quadrant.
+    const Target offAxes[] = {{13, 6}, {7, 6}, {7, 14}, {13, 14}, {10.5, -1e6}, {-3.25, 10.5}};
+    for (const Target point : offAxes) {
+        double expected = std::atan2(10 - point.y, point.x - 10) * 180 / M_PI;
+        if (expected < 0)
+            expected += 360;
+        EXPECT_NEAR(turtlecore::headingTowards(pen, point), expected, 1e-12)
+            << point.x << ", " << point.y;
+    }
+    EXPECT_TRUE(std::isnan(turtlecore::headingTowards(pen, {notANumber, 0})));
+}
+
+TEST(TurtleCore, AMoveTowardsAPointByItsDistanceEndsThere)
+{
+    const std::uint32_t seed = 815;
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> anywhere(-5000, 5000);
+    std::uniform_int_distribution<std::int32_t> place(-5000, 5000);
+    for (int move = 0; move < 10000; ++move) {
+        const Pixel pen{place(random), place(random)};
+        const Target point{anywhere(random), anywhere(random)};
+        const double heading = turtlecore::headingTowards(pen, point);
+        ASSERT_GE(heading, 0.0);
+        ASSERT_LT(heading, 360.0);
+        const Target end = turtlecore::moveTarget(pen, heading, turtlecore::distanceTo(pen, point));
+        ASSERT_NEAR(end.x, point.x, 1e-9) << "seed " << seed << ", move " << move;
+        ASSERT_NEAR(end.y, point.y, 1e-9) << "seed " << seed << ", move " << move;
+    }
+}
+
+TEST(TurtleCore, DistanceIsEuclidean)
+{
+    EXPECT_EQ(turtlecore::distanceTo({0, 0}, {3, 4}), 5.0);
+    EXPECT_EQ(turtlecore::distanceTo({10, 10}, {7, 6}), 5.0);
+    EXPECT_EQ(turtlecore::distanceTo({10, 10}, {10, 10}), 0.0);
+    EXPECT_EQ(turtlecore::distanceTo({intMax, 0}, {-2147483648.0, 0}), 4294967295.0);
+    EXPECT_EQ(turtlecore::distanceTo({0, 0}, {-inf, 0}), inf);
+    EXPECT_TRUE(std::isnan(turtlecore::distanceTo({0, 0}, {notANumber, 1})));
+}
+
+TEST(TurtleCore, CircleStepsAreAsPythonsTurtleCountsThem)
+{
+    // Counted by Python 3.11's turtle.circle from the same radius and extent.
+    const struct
+    {
+        double radius;
+        double extent;
+        int steps;
+    } cases[] = {
+        {0, 360, 12},
+        {50, 360, 20},
+        {-50, 360, 20},
+        {100, 180, 14},
+        {100, -180, 14},
+        {288, 360, 60},
+        {287.9, 360, 59},
+        {1e6, 360, 60},
+        {30, 120, 6},
+        {30, -120, 6},
+        {50, 720, 39},
+        {10, 1e-9, 1},
+        {50, 0, 1},
+        {6, 90, 4},
+        {66, 45, 3},
+        // The fraction of a turn is taken first: 45 * (104 / 360) is 13 sides, not 14.
+        {204, 104, 13},
+    };
+    for (const auto &[radius, extent, steps] : cases)
+        EXPECT_EQ(turtlecore::circleSteps(radius, extent), steps) << radius << ", " << extent;
+
+    EXPECT_EQ(turtlecore::circleSteps(50, 1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(turtlecore::circleSteps(dmax, -dmax), std::numeric_limits<int>::max());
+}
+
+TEST(TurtleCore, AnArcIsPythonsPolygon)
+{
+    // The chords as Python 3.11's turtle.circle computes them, to the bit.
+    const struct
+    {
+        double radius;
+        double extent;
+        int steps; // asked for
+        int sides;
+        double turn;
+        double chord;
+    } cases[] = {
+        {50, 360, 4, 4, 90, 0x1.1ad7bc01366b7p+6},
+        {50, 360, 0, 20, 18, 0x1.f4971d1f70267p+3},
+        {50, 90, 3, 3, 30, 0x1.9e1c47e75ba41p+4},
+        {100, 360, 14, 14, 360.0 / 14, 0x1.640893159c64ep+5},
+        // The centre on the right: the turns negated.
+        {-50, 360, 4, 4, -90, 0x1.1ad7bc01366b7p+6},
+        {-50, 180, 0, 10, -18, 0x1.f4971d1f70267p+3},
+        // A negative extent goes backward, on either side.
+        {50, -90, 2, 2, -45, -0x1.3225912387455p+5},
+        {-50, -90, 2, 2, 45, -0x1.3225912387455p+5},
+        {0, 360, 0, 12, 30, 0},
+        {100, 0, 5, 5, 0, 0},
+    };
+    for (const auto &[radius, extent, steps, sides, turn, chord] : cases) {
+        SCOPED_TRACE(testing::Message() << radius << ", " << extent << ", " << steps);
+        const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);
+        EXPECT_EQ(arc.steps, sides);
+        EXPECT_EQ(arc.turn, turn);
+        EXPECT_EQ(arc.chord, chord) << std::hexfloat << arc.chord;
+    }
 }

@@ -123,6 +123,22 @@ std::string callsBeforeTurtleInit()
         {"moveto", [] { turtle::moveto(10, 10); }},
         {"lineto", [] { turtle::lineto(100, 100); }},
         {"position", [] { turtle::position(); }},
+        {"forward", [] { turtle::forward(100); }},
+        {"back", [] { turtle::back(100); }},
+        {"left", [] { turtle::left(90); }},
+        {"right", [] { turtle::right(90); }},
+        {"setheading", [] { turtle::setheading(90); }},
+        {"home", [] { turtle::home(); }},
+        {"setposition", [] { turtle::setposition(10, 10); }},
+        {"penup", [] { turtle::penup(); }},
+        {"pendown", [] { turtle::pendown(); }},
+        {"isdown", [] { turtle::isdown(); }},
+        {"xcor", [] { turtle::xcor(); }},
+        {"ycor", [] { turtle::ycor(); }},
+        {"heading", [] { turtle::heading(); }},
+        {"towards", [] { turtle::towards(10, 10); }},
+        {"distance", [] { turtle::distance(10, 10); }},
+        {"circle", [] { turtle::circle(50); }},
     };
     const auto first = calls.find(file);
     if (first == calls.end())
@@ -153,19 +169,28 @@ std::string nonFinite()
     turtle_init();
     const double infinity = std::numeric_limits<double>::infinity();
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    // The check's file names the slip; each is made twice and told once.
+    // The check's file names the slip; each is made twice, with forwd(10) after each, and
+    // told once. Only the finite steps move the turtle, from home to where the row says.
+    const std::map<std::string, std::pair<std::function<void()>, turtle::Point>> slips = {
+        {"angle", {[&] { lft(notANumber); }, {232, 150}}},
+        {"step", {[&] { forwd(-infinity); }, {252, 150}}},
+        {"heading", {[&] { richtung = infinity; }, {232, 150}}},
+        {"right", {[&] { turtle::right(infinity); }, {232, 150}}},
+        {"back", {[&] { turtle::back(infinity); }, {252, 150}}},
+        {"setheading", {[&] { turtle::setheading(notANumber); }, {232, 150}}},
+        {"setposition", {[&] { turtle::setposition(notANumber, 20); }, {252, 150}}},
+        {"circle-radius", {[&] { turtle::circle(notANumber); }, {252, 150}}},
+        {"circle-extent", {[&] { turtle::circle(50, infinity); }, {252, 150}}},
+        {"circle-steps", {[&] { turtle::circle(50, 360, -1); }, {252, 150}}},
+    };
+    const auto slip = slips.find(file);
+    if (slip == slips.end())
+        return "no such slip: " + file;
+    const auto &[make, expected] = slip->second;
     for (int twice = 0; twice < 2; ++twice) {
-        if (file == "angle")
-            lft(notANumber);
-        else if (file == "step")
-            forwd(-infinity);
-        else if (file == "heading")
-            richtung = infinity;
+        make();
         forwd(10);
     }
-    // Only the finite steps move it.
-    const turtle::Point expected =
-        file == "step" ? turtle::Point{252, 150} : turtle::Point{232, 150};
     if (turtle::position() != expected)
         return "the turtle is not where it should be";
     return {};
