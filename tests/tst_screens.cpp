@@ -43,6 +43,31 @@ bool isBitmapFace(const QWidget *widget)
     return widget->font().families() == QStringList{QStringLiteral("MS Sans Serif")};
 }
 
+// Counts the paints of a window and its children in the bitmap face at a ratio other than 1.
+// Qt cannot scale that face: it draws it there from glyphs it never frees.
+class BitmapFaceScaledPaints : public QObject
+{
+public:
+    explicit BitmapFaceScaledPaints(QWidget *window)
+    {
+        window->installEventFilter(this);
+        for (QWidget *child : window->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->devicePixelRatioF() != 1.0 &&
+            isBitmapFace(widget))
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class ScreensTest : public QObject
@@ -175,12 +200,14 @@ void ScreensTest::captionsFollowTheScreensRatio()
     QVERIFY(isBitmapFace(window->Zeichne));
 
     // Moved to the scaled screen, it letters its captions in the scalable face there, and in
-    // the bitmap face again once back.
+    // the bitmap face again once back; not a caption is painted there in the bitmap face.
+    BitmapFaceScaledPaints scaledPaints(window);
     window->setScreen(scaled);
     QTRY_VERIFY(!isBitmapFace(window));
     QVERIFY(!isBitmapFace(window->turtleende));
     window->setScreen(unscaled);
     QTRY_VERIFY(isBitmapFace(window));
+    QCOMPARE(scaledPaints.count, 0);
 
     // Opened on the scaled screen, it starts there in the scalable face.
     moveMainWindowTo(scaled);

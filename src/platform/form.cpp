@@ -148,11 +148,12 @@ void Form::showEvent(QShowEvent *event)
 bool Form::event(QEvent *event)
 {
     // A window moved to a screen of another ratio keeps its size and letters its captions
-    // for that ratio.
+    // for that ratio. The face comes first: the corrected size is painted at once, and the
+    // bitmap face painted at another ratio costs Qt glyphs it never frees.
     if (event->type() == QEvent::ScreenChangeInternal) {
         keepLogicalSize();
-        takeNativeWindowSize();
         applyLayoutFont();
+        takeNativeWindowSize();
         tellCanvasItsExtent();
     }
     return QWidget::event(event);
