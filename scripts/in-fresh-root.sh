@@ -5,7 +5,8 @@
 # builds) and ../shared beside it when there is one. The root goes again afterwards, also on
 # failure or interrupt; whatever the command started in it is ended by process id.
 #   scripts/in-fresh-root.sh COMMAND [ARGS...]      e.g. scripts/in-fresh-root.sh scripts/test.sh
-# TURTLE_FRESH_ROOT_TIMEOUT bounds the command (default 1800 seconds).
+# TURTLE_FRESH_ROOT_TIMEOUT bounds the command (default 1800 seconds). On failure, the folders
+# of screenshots that failed end-to-end tests kept are copied to build/fresh-root-kept.
 set -euo pipefail
 
 project="$(cd "$(dirname "$0")/.." && pwd)"
@@ -34,5 +35,14 @@ timeout --kill-after=30 "$bound" chroot "$root" env -i "${in_root_environment[@]
     bash -c 'cd /project && exec "$@"' bash "$@" </dev/null &
 wait $! || status=$?
 [ "$status" -eq 124 ] && echo "in-fresh-root: $* did not end within $bound s" >&2
+# What a failed end-to-end test kept (its screenshots) would go with the root: copied out.
+if [ "$status" -ne 0 ]; then
+    for kept in "$root"/tmp/tmp.*; do
+        [ -n "$(find "$kept" -maxdepth 1 -name '*.ppm' -print -quit 2>/dev/null)" ] || continue
+        mkdir -p "$project/build/fresh-root-kept"
+        cp -a "$kept" "$project/build/fresh-root-kept/" &&
+            echo "in-fresh-root: kept $project/build/fresh-root-kept/${kept##*/}" >&2
+    done
+fi
 echo "== $* ended with status $status after $((SECONDS - start)) s in the fresh root"
 exit "$status"
