@@ -55,8 +55,18 @@ shots="$(mktemp -d)"
 app_pid=""
 scale=1
 
+# A failure in CI is read from the log alone: it shows the last picture taken, coarsely, and
+# what the program said.
 fail() {
+    local latest
     echo "FAIL: $*" >&2
+    latest=$(ls -t "$shots"/*.ppm 2>/dev/null | head -n 1) || true
+    [ -z "$latest" ] || "$driver_folder/sketch.py" "$latest" >&2 || true
+    if [ -n "$app_pid" ]; then
+        kill -0 "$app_pid" 2>/dev/null && echo "the program still runs" >&2 ||
+            echo "the program has ended" >&2
+    fi
+    [ ! -s "$shots/stderr" ] || { echo "the program's stderr:" && cat "$shots/stderr"; } >&2
     exit 1
 }
 
