@@ -6,7 +6,7 @@ namespace {
 const char style[] =
     R"(body { font-family: sans-serif; margin: 1em; background: #fff; color: #222; }
 section { margin-bottom: 1.5em; }
-.row { display: flex; flex-wrap: wrap; gap: 1em; align-items: flex-start; }
+.row { display: grid; grid-template-columns: repeat(3, minmax(0, 1fr)); gap: 1em; }
 figure { margin: 0; }
 img { display: block; max-width: 100%; border: 1px solid #888; }
 .verdict { font-family: monospace; }
