@@ -2,6 +2,7 @@
 
 #include "rgb.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace turtlecore {
@@ -18,14 +19,23 @@ public:
     int height() const { return m_height; }
 
     // White outside the raster: the paper a smaller picture lies on within a larger frame.
-    Rgb pixel(int x, int y) const;
+    // Inline, for the comparison's loop over every pixel of pictures up to 8192 square.
+    Rgb pixel(int x, int y) const { return contains(x, y) ? m_pixels[index(x, y)] : white; }
     // Pixels outside the raster are not kept.
-    void setPixel(int x, int y, Rgb colour);
+    void setPixel(int x, int y, Rgb colour)
+    {
+        if (contains(x, y))
+            m_pixels[index(x, y)] = colour;
+    }
 
     friend bool operator==(const Raster &, const Raster &) = default;
 
 private:
-    bool contains(int x, int y) const;
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    std::size_t index(int x, int y) const
+    {
+        return std::size_t(y) * std::size_t(m_width) + std::size_t(x);
+    }
 
     int m_width = 0;
     int m_height = 0;

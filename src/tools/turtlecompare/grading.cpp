@@ -31,7 +31,7 @@ int Grading::run()
     if (!prepareDiffFolder())
         return cannotGrade;
     if (!m_options.htmlReport.isEmpty())
-        m_report = std::make_unique<HtmlReport>(m_options.model, pngBytes(model.raster()));
+        m_report = std::make_unique<HtmlReport>(m_options.model, model.bytes());
     for (const QString &picture : m_options.pictures)
         grade(picture, model.raster());
     writeReport();
@@ -68,20 +68,21 @@ void Grading::grade(const QString &picture, const turtlecore::Raster &model)
     printLine(stdout, line);
     if (!m_diffNames && !m_report)
         return;
-    const turtlecore::Raster diff = turtlecore::diffPictures(model, file.raster());
+    const QByteArray diff = pngBytes(turtlecore::diffPictures(model, file.raster()));
     if (m_diffNames)
         writeDiff(picture, diff);
     if (m_report)
-        m_report->addPicture(picture, line, pngBytes(file.raster()), pngBytes(diff));
+        m_report->addPicture(picture, line, file.bytes(), diff);
 }
 
-void Grading::writeDiff(const QString &picture, const turtlecore::Raster &diff)
+void Grading::writeDiff(const QString &picture, const QByteArray &diff)
 {
     const QString path = m_diffNames->take(picture);
-    QString why;
-    if (!writePng(diff, path, &why)) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(diff) != diff.size() ||
+        !file.flush()) {
         m_outputFailed = true;
-        complain(path, QStringLiteral("the diff cannot be written: ") + why);
+        complain(path, QStringLiteral("the diff cannot be written: ") + file.errorString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "htmlreport.h"
 #include "raster.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -29,7 +30,7 @@ public:
 private:
     bool prepareDiffFolder();
     void grade(const QString &picture, const turtlecore::Raster &model);
-    void writeDiff(const QString &picture, const turtlecore::Raster &diff);
+    void writeDiff(const QString &picture, const QByteArray &diff);
     void writeReport();
     void complain(const QString &name, const QString &reason);
 

@@ -7,21 +7,23 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 
 namespace turtlecompare {
 namespace {
 
-bool hasPngSignature(QFile &file)
+bool hasPngSignature(const QByteArray &bytes)
 {
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    return file.peek(signature.size()) == signature;
+    return bytes.startsWith(signature);
 }
 
 // Transparent paper is white paper; other pixels count by their colour alone.
 turtlecore::Raster toRaster(const QImage &image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    // PNG decodes to one of these two; a copy of a picture of 8192 square is 256 MiB.
+    const bool direct =
+        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
     turtlecore::Raster raster(argb.width(), argb.height());
     for (int y = 0; y < argb.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
@@ -78,17 +80,20 @@ void PictureFile::read(const QString &path)
         m_failure = QStringLiteral("cannot be read: %1").arg(file.errorString());
         return;
     }
-    if (!hasPngSignature(file)) {
+    m_bytes = file.readAll();
+    if (!hasPngSignature(m_bytes)) {
         m_failure = QStringLiteral("not a PNG picture");
         return;
     }
-    decode(file);
+    decode();
 }
 
-void PictureFile::decode(QFile &file)
+void PictureFile::decode()
 {
     const QuietStderr quiet;
-    QImageReader reader(&file, "png");
+    QBuffer buffer(&m_bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
     const QSize size = reader.size();
     if (size.width() > maximumSide || size.height() > maximumSide) {
         m_failure = QStringLiteral("%1 pixels, larger than the %2 compared at most")
@@ -110,15 +115,6 @@ QByteArray pngBytes(const turtlecore::Raster &raster)
     buffer.open(QIODevice::WriteOnly);
     toImage(raster).save(&buffer, "PNG");
     return bytes;
-}
-
-bool writePng(const turtlecore::Raster &raster, const QString &path, QString *errorString)
-{
-    QImageWriter writer(path, "png");
-    if (writer.write(toImage(raster)))
-        return true;
-    *errorString = writer.errorString();
-    return false;
 }
 
 } // namespace turtlecompare

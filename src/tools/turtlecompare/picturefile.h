@@ -3,7 +3,6 @@
 #include "raster.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace turtlecompare {
@@ -22,18 +21,19 @@ public:
     bool isValid() const { return m_failure.isEmpty(); }
     const QString &failure() const { return m_failure; }
     const turtlecore::Raster &raster() const { return m_raster; }
+    // The file as it was read, for a report that shows the picture without encoding it again.
+    const QByteArray &bytes() const { return m_bytes; }
 
 private:
     void read(const QString &path);
-    void decode(QFile &file);
+    void decode();
 
+    QByteArray m_bytes;
     turtlecore::Raster m_raster;
     QString m_failure;
 };
 
 // The raster as a PNG file's bytes.
 QByteArray pngBytes(const turtlecore::Raster &raster);
-// Writes the raster as a PNG file; false with the reason in errorString when it cannot.
-bool writePng(const turtlecore::Raster &raster, const QString &path, QString *errorString);
 
 } // namespace turtlecompare
