@@ -41,20 +41,20 @@ bool CommandLine::readOption(const QString &argument, const QStringList &argumen
     // Both "--diff DIR" and "--diff=DIR", as GNU tools take them.
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     const QString option = equals < 0 ? argument : argument.left(equals);
-    const QString inline_ = equals < 0 ? QString() : argument.mid(equals + 1);
+    const QString attached = equals < 0 ? QString() : argument.mid(equals + 1);
     QString value;
     if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
         m_options.help = true;
         return true;
     }
     if (option == QLatin1String("--tolerance")) {
-        if (takeValue(option, inline_, arguments, index, value))
+        if (takeValue(option, attached, arguments, index, value))
             readTolerance(value);
     } else if (option == QLatin1String("--diff")) {
-        if (takeValue(option, inline_, arguments, index, value))
+        if (takeValue(option, attached, arguments, index, value))
             m_options.diffFolder = value;
     } else if (option == QLatin1String("--html")) {
-        if (takeValue(option, inline_, arguments, index, value))
+        if (takeValue(option, attached, arguments, index, value))
             m_options.htmlReport = value;
     } else {
         fail(QStringLiteral("unknown option %1").arg(option));
@@ -62,11 +62,11 @@ bool CommandLine::readOption(const QString &argument, const QStringList &argumen
     return isValid();
 }
 
-bool CommandLine::takeValue(const QString &option, const QString &inline_,
+bool CommandLine::takeValue(const QString &option, const QString &attached,
                             const QStringList &arguments, qsizetype &index, QString &value)
 {
-    if (!inline_.isEmpty()) {
-        value = inline_;
+    if (!attached.isEmpty()) {
+        value = attached;
     } else if (index + 1 < arguments.size()) {
         value = arguments.at(++index);
     }

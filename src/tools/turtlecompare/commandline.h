@@ -33,7 +33,7 @@ public:
 private:
     void read(const QStringList &arguments);
     bool readOption(const QString &argument, const QStringList &arguments, qsizetype &index);
-    bool takeValue(const QString &option, const QString &inline_, const QStringList &arguments,
+    bool takeValue(const QString &option, const QString &attached, const QStringList &arguments,
                    qsizetype &index, QString &value);
     void readTolerance(const QString &value);
     void fail(const QString &why);

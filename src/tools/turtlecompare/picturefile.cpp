@@ -80,11 +80,12 @@ void PictureFile::read(const QString &path)
         m_failure = QStringLiteral("cannot be read: %1").arg(file.errorString());
         return;
     }
-    m_bytes = file.readAll();
-    if (!hasPngSignature(m_bytes)) {
+    // Before reading it all: a teacher's glob may catch a film as well.
+    if (!hasPngSignature(file.peek(8))) {
         m_failure = QStringLiteral("not a PNG picture");
         return;
     }
+    m_bytes = file.readAll();
     decode();
 }
 
