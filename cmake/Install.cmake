@@ -33,7 +33,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/icons/turtle.svg
 # gzip's own name and time stamp (-n), which would differ between two builds.
 find_program(TURTLE_GZIP gzip REQUIRED)
 set(_compressed)
-foreach(doc turtle.1 changelog)
+foreach(doc turtle.1 turtle-compare.1 changelog)
     set(_copy ${CMAKE_CURRENT_BINARY_DIR}/packaging/${doc})
     add_custom_command(OUTPUT ${_copy}.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${_packaging}/${doc} ${_copy}

@@ -43,6 +43,18 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright
     ${PROJECT_BINARY_DIR}/packaging/changelog.gz
     DESTINATION ${_devdocdir} COMPONENT dev)
 
+# A teacher's turtle-compare, for the pictures the learners' programs save, with its manual
+# page (compressed by cmake/Install.cmake); stripped of the compilers' notes like the program.
+install(TARGETS turtle-compare RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dev)
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/turtle-compare\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()" COMPONENT dev)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/turtle-compare.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT dev)
+
 unset(_cmakedir)
 unset(_pkgconfigdir)
 unset(_devdocdir)

@@ -37,11 +37,14 @@ program can show until it is closed or save as a PNG picture without any
 screen, pixel for pixel the same on every run.
 .
 The package has the headers, a CMake package (find_package(Turtle)), a
-pkg-config file (turtle) and examples with their pictures.]])
+pkg-config file (turtle) and examples with their pictures, and for the
+teacher turtle-compare, which compares learners' pictures with a model
+answer and shows the differences.]])
 # A learner's build needs Qt's and XCB's development files, and the windows the font they
 # are laid out in; the compiler is the learner's own.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "qt6-base-dev, libxcb1-dev, fonts-wine")
-set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
+# What turtle-compare links, with the versions dpkg-shlibdeps knows; the archives need nothing.
+set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS ON)
 # The tools the README builds a learner's program with; CMake's default generator needs make.
 set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS "g++ | c++-compiler, cmake, make, pkg-config, qt6-wayland")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -10,11 +10,14 @@ run_packages=(
     fontconfig fonts-dejavu-core fonts-wine qt6-wayland
 )
 # make: a learner's project is built with CMake's default generator, as a learner builds it.
+# chromium: turtle-compare's report is checked in a real browser, headless. dpkg-dev and
+# file: cpack finds the libraries of libturtle-dev's turtle-compare with dpkg-shlibdeps.
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool wmctrl x11-utils x11-xserver-utils imagemagick
     make clang valgrind libbenchmark-dev libx11-dev libgtest-dev
     at-spi2-core python3-pyatspi dbus weston libxdamage-dev python3-tk
+    chromium dpkg-dev file
 )
 
 case "${1:-}" in

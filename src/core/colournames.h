@@ -1,19 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include "rgb.h"
+
 #include <optional>
 #include <string_view>
 
 // Colours by the names a learner knows from Python's turtle and from the web.
 namespace turtlecore {
-
-struct Rgb
-{
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(Rgb, Rgb) = default;
-};
 
 // The colour a name stands for, spaces and case ignored ("dark green", "DarkGreen"), or
 // "#rgb", "#rrggbb" and Tk's longer "#rrrgggbbb" and "#rrrrggggbbbb"; none for anything else.
