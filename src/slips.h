@@ -16,6 +16,8 @@ enum class Slip {
     UnknownColour,
     NotFinitePosition,
     CircleNotDrawable,
+    NoShapeToFill,
+    DotNotDrawable,
 };
 
 // Prints `line` unless a slip of this kind has been told already. Called on the application's

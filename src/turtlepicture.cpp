@@ -56,7 +56,7 @@ QSize turtlePictureSize(const Canvas &canvas)
 QImage turtlePicture(const Canvas &canvas, QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    picture.fill(canvas.backgroundColor());
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);
     // Only the drawn part is read: the rest of the canvas's image is untouched memory.

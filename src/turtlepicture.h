@@ -15,9 +15,10 @@ inline constexpr QSize layoutClientSize(463, 300);
 // layout's client size and every pixel drawn.
 QSize turtlePictureSize(const Canvas &canvas);
 
-// The drawing in the frame of `size` from the client origin, in logical pixels: white where
-// nothing was drawn, the pens' colours where something was, no controls. It depends on what
-// was drawn alone, not on the window or the screen it was drawn in.
+// The drawing in the frame of `size` from the client origin, in logical pixels: the
+// background's colour where nothing was drawn, the pens' and fills' colours where something
+// was, no controls. It depends on what was drawn alone, not on the window or the screen it
+// was drawn in.
 QImage turtlePicture(const Canvas &canvas, QSize size);
 
 // Writes the current turtle window's picture to a .png file, replacing it whole or not at

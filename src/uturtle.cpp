@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
 
 using turtle::Canvas;
@@ -53,11 +55,15 @@ std::string number(double value)
     return text;
 }
 
-// One line for a colour the pen does not know, with the name the learner most likely meant.
-std::string unknownColour(std::string_view name)
+// The colour end_fill fills with: the turtle's, as richtung is, and black at turtle_init.
+QColor fillColour = Qt::black;
+
+// One line for a colour `call` does not know, with the name the learner most likely meant;
+// `keeper` is what keeps its colour ("the pen").
+std::string unknownColour(const char *call, std::string_view name, const char *keeper)
 {
     const std::string quoted = '"' + std::string(name) + '"';
-    std::string line = "turtle::pencolor: ";
+    std::string line = std::string(call) + ": ";
     if (const std::string_view nearest = turtlecore::nearestColourName(name); !nearest.empty())
         line += "the colour name " + quoted + " is unknown; the nearest is \"" +
                 std::string(nearest) + '"';
@@ -65,7 +71,28 @@ std::string unknownColour(std::string_view name)
         line += quoted + " is no colour: after # come 3 or 6 hex digits, as in \"#ff8000\"";
     else
         line += "the colour name " + quoted + " is empty";
-    return line + ", and the pen keeps its colour";
+    return line + ", and " + keeper + " keeps its colour";
+}
+
+// The colour `name` stands for; none, with the slip told, for a name `call` does not know.
+std::optional<QColor> namedColour(const char *call, std::string_view name, const char *keeper)
+{
+    if (const auto colour = turtlecore::colourByName(name))
+        return QColor(colour->red, colour->green, colour->blue);
+    turtle::tellOnce(turtle::Slip::UnknownColour, unknownColour(call, name, keeper));
+    return std::nullopt;
+}
+
+QColor clampedColour(int r, int g, int b)
+{
+    return QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+}
+
+// Python's dot size for a pen `width` wide: max(width + 4, 2 * width), within an int.
+int defaultDotDiameter(int width)
+{
+    const long long widest = std::max(width + 4LL, 2LL * width);
+    return int(std::min<long long>(widest, std::numeric_limits<int>::max()));
 }
 
 // What a move to a target that is not finite does, for the line that tells the slip.
@@ -216,6 +243,7 @@ void turtle_init()
     canvas.MoveTo(homex, homey);
     canvas.setPenColor(Qt::black);
     canvas.setPenWidth(1);
+    fillColour = Qt::black;
     richtung = 0;
     penaktiv = true;
     turtlegraphik->show();
@@ -239,19 +267,14 @@ namespace turtle {
 void pencolor(int r, int g, int b)
 {
     if (Canvas *canvas = currentCanvas("turtle::pencolor"))
-        canvas->setPenColor(
-            QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)));
+        canvas->setPenColor(clampedColour(r, g, b));
 }
 
 void pencolor(std::string_view name)
 {
-    Canvas *canvas = currentCanvas("turtle::pencolor");
-    if (!canvas)
-        return;
-    if (const auto colour = turtlecore::colourByName(name))
-        canvas->setPenColor(QColor(colour->red, colour->green, colour->blue));
-    else
-        turtle::tellOnce(turtle::Slip::UnknownColour, unknownColour(name));
+    if (Canvas *canvas = currentCanvas("turtle::pencolor"))
+        if (const auto colour = namedColour("turtle::pencolor", name, "the pen"))
+            canvas->setPenColor(*colour);
 }
 
 void pensize(int width)
@@ -401,6 +424,66 @@ void circle(double radius, double extent, int steps)
         turnBy("turtle::circle", arc.turn, arc.turn);
     }
     turnBy("turtle::circle", -arc.turn / 2, -arc.turn / 2);
+}
+
+void fillcolor(std::string_view name)
+{
+    if (currentCanvas("turtle::fillcolor"))
+        if (const auto colour = namedColour("turtle::fillcolor", name, "the fill"))
+            fillColour = *colour;
+}
+
+void fillcolor(int r, int g, int b)
+{
+    if (currentCanvas("turtle::fillcolor"))
+        fillColour = clampedColour(r, g, b);
+}
+
+void begin_fill()
+{
+    if (Canvas *canvas = currentCanvas("turtle::begin_fill"))
+        canvas->beginFill();
+}
+
+void end_fill()
+{
+    Canvas *canvas = currentCanvas("turtle::end_fill");
+    if (canvas && !canvas->endFill(fillColour))
+        tellOnce(Slip::NoShapeToFill, "turtle::end_fill: no shape is being traced to fill; call "
+                                      "turtle::begin_fill() before its first move");
+}
+
+void dot(int diameter)
+{
+    Canvas *canvas = currentCanvas("turtle::dot");
+    if (!canvas)
+        return;
+    if (diameter < 0) {
+        tellOnce(Slip::DotNotDrawable, "turtle::dot: the diameter " + std::to_string(diameter) +
+                                           " is negative (0 takes the pen's size); the turtle "
+                                           "draws nothing");
+        return;
+    }
+    canvas->dot(diameter == 0 ? defaultDotDiameter(canvas->penWidth()) : diameter);
+}
+
+void bgcolor(std::string_view name)
+{
+    if (Canvas *canvas = currentCanvas("turtle::bgcolor"))
+        if (const auto colour = namedColour("turtle::bgcolor", name, "the background"))
+            canvas->setBackgroundColor(*colour);
+}
+
+void bgcolor(int r, int g, int b)
+{
+    if (Canvas *canvas = currentCanvas("turtle::bgcolor"))
+        canvas->setBackgroundColor(clampedColour(r, g, b));
+}
+
+void clear()
+{
+    if (Canvas *canvas = currentCanvas("turtle::clear"))
+        canvas->clear();
 }
 
 } // namespace turtle

@@ -2,6 +2,7 @@
 // in device pixels, pure pen colour on pure white, connected, and at whole ratios exactly
 // the logical picture scaled up.
 #include "testsupport.h"
+#include "turtlepicture.h"
 
 #include <QPainter>
 
@@ -77,6 +78,8 @@ private slots:
     void wholeRatiosScaleTheLogicalPicture();
     void slantedLinesStayConnected_data();
     void slantedLinesStayConnected();
+    void fillsAndDotsHaveOnlyTheirColours();
+    void wholeRatiosScaleFillsAndDots();
 
 private:
     qreal ratio = 1.0;
@@ -203,6 +206,57 @@ void DevicePixelsTest::slantedLinesStayConnected()
         QVERIFY2(black <= int(std::ceil(runPerRow) + 2) * int(std::ceil(ratio)) + 2 * thickness,
                  qPrintable(QStringLiteral("row %1: %2 black").arg(y).arg(black)));
     }
+}
+
+namespace {
+
+// A filled star around home with its outline in another colour, a dot at a point, on a
+// background of its own; below the panel, within (200, 130) to (359, 259).
+void filledStarAndDot()
+{
+    turtle::bgcolor("light yellow");
+    turtle::pencolor("blue");
+    turtle::fillcolor("red");
+    turtle::begin_fill();
+    for (int point = 0; point < 5; ++point) {
+        turtle::forward(100);
+        turtle::right(144);
+    }
+    turtle::end_fill();
+    turtle::pencolor("dark green");
+    turtle::dot(15);
+}
+
+const QRect aroundTheStar(200, 130, 160, 130);
+
+} // namespace
+
+void DevicePixelsTest::fillsAndDotsHaveOnlyTheirColours()
+{
+    filledStarAndDot();
+    const QImage shot = deviceShot(turtlegraphik);
+    const QSet<QRgb> colours{qRgb(255, 255, 224), qRgb(0, 0, 255), qRgb(255, 0, 0),
+                             qRgb(0, 100, 0)};
+    QSet<QRgb> seen;
+    const QRect device(aroundTheStar.topLeft() * ratio, aroundTheStar.size() * ratio);
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            seen.insert(shot.pixel(x, y));
+    QCOMPARE(seen, colours);
+}
+
+void DevicePixelsTest::wholeRatiosScaleFillsAndDots()
+{
+    const int k = int(ratio);
+    if (k != ratio)
+        QSKIP("a whole ratio only");
+    filledStarAndDot();
+    const QImage shot = deviceShot(turtlegraphik);
+    // The saved picture, each pixel k x k: an outline pixel beside the fill keeps its square.
+    const QRect area = aroundTheStar;
+    const QImage picture = turtlePicture(turtlegraphik->canvas(), layoutClientSize);
+    const QImage expected = picture.copy(area).scaled(area.size() * k);
+    QCOMPARE(shot.copy(QRect(area.topLeft() * k, area.size() * k)), expected);
 }
 
 TURTLE_TEST_MAIN(DevicePixelsTest)

@@ -1,8 +1,10 @@
 #include "canvas.h"
 
 #include "accessibility.h"
+#include "discraster.h"
 #include "linerasterizer.h"
 #include "mappedimage.h"
+#include "polygonfill.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,6 +41,23 @@ bool isTransparent(QRgb pixel)
     return qAlpha(pixel) == 0;
 }
 
+turtlecore::PixelBox pixelBox(const QRect &rect)
+{
+    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
+}
+
+// Sets the spans' pixels of `image` to `color`; the rectangle they cover.
+QRect fillSpans(QImage &image, const std::vector<turtlecore::Span> &spans, QRgb color)
+{
+    QRect changed;
+    for (const turtlecore::Span &span : spans) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(span.y));
+        std::fill(line + span.left, line + span.right + 1, color);
+        changed |= QRect(QPoint(span.left, span.y), QPoint(span.right, span.y));
+    }
+    return changed;
+}
+
 } // namespace
 
 Canvas::Canvas(QWidget *parent)
@@ -47,6 +66,8 @@ Canvas::Canvas(QWidget *parent)
 {
     // Clicks belong to the window beneath, as if the lines were drawn on it directly.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Every paint covers its area with the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Canvas::~Canvas() = default;
@@ -54,6 +75,7 @@ Canvas::~Canvas() = default;
 void Canvas::MoveTo(int x, int y)
 {
     m_penPos = QPoint(x, y);
+    m_fillTrace.moveTo(m_penPos);
     emit penMoved();
 }
 
@@ -63,8 +85,114 @@ void Canvas::LineTo(int x, int y)
     m_penPos = QPoint(x, y);
     ++m_linesDrawn;
     m_announcer->changed();
+    m_fillTrace.moveTo(m_penPos);
+    m_fillTrace.addMark({FillTrace::Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth});
     drawLine(from, m_penPos);
     emit penMoved();
+}
+
+void Canvas::beginFill()
+{
+    m_fillTrace.begin(m_penPos);
+}
+
+bool Canvas::endFill(const QColor &color)
+{
+    if (!m_fillTrace.isActive())
+        return false;
+    // As Python's turtle: a shape of fewer than three positions is no shape, and not filled.
+    if (m_fillTrace.shape().size() >= 3)
+        finishDrawing(fillShape(color));
+    m_fillTrace.end();
+    return true;
+}
+
+QRect Canvas::fillShape(const QColor &color)
+{
+    const std::vector<QPoint> &shape = m_fillTrace.shape();
+    const auto [left, right] = std::minmax_element(
+        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] = std::minmax_element(
+        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    if (!cover(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()), 0))
+        return QRect();
+    std::vector<turtlecore::Pixel> vertices;
+    vertices.reserve(shape.size());
+    for (const QPoint vertex : shape)
+        vertices.push_back({vertex.x(), vertex.y()});
+    const auto spans = turtlecore::polygonSpans(vertices, pixelBox(m_image.rect()));
+    QRect changed = fillSpans(m_image, spans, QColor::fromRgb(color.rgb()).rgba());
+    // What was drawn while the shape was traced lies over its fill, drawn again in order.
+    for (const FillTrace::Mark &mark : m_fillTrace.marks())
+        changed |= drawMark(mark);
+    return changed;
+}
+
+QRect Canvas::drawMark(const FillTrace::Mark &mark)
+{
+    const QColor penColor = m_penColor;
+    const int penWidth = m_penWidth;
+    m_penColor = QColor::fromRgba(mark.color);
+    m_penWidth = mark.width;
+    QRect changed;
+    if (mark.kind == FillTrace::Mark::Dot)
+        changed = drawDisc(mark.from, mark.width);
+    else if (coverLine(mark.from, mark.to))
+        changed =
+            m_penWidth == 1 ? drawThinLine(mark.from, mark.to) : drawWideLine(mark.from, mark.to);
+    m_penColor = penColor;
+    m_penWidth = penWidth;
+    return changed;
+}
+
+void Canvas::dot(int diameter)
+{
+    if (diameter < 1)
+        return;
+    m_fillTrace.addMark({FillTrace::Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter});
+    m_announcer->changed();
+    finishDrawing(drawDisc(m_penPos, diameter));
+}
+
+QRect Canvas::drawDisc(QPoint centre, int diameter)
+{
+    if (!cover(centre, centre, diameter / 2 + 1))
+        return QRect();
+    const auto spans =
+        turtlecore::discSpans({centre.x(), centre.y()}, diameter, pixelBox(m_image.rect()));
+    return fillSpans(m_image, spans, m_penColor.rgba());
+}
+
+// Whatever set the pixels of `changed`: the device picture follows, and the screen.
+void Canvas::finishDrawing(const QRect &changed)
+{
+    if (changed.isEmpty())
+        return;
+    m_drawn |= changed;
+    if (m_device.isNull()) {
+        scheduleRepaint(changed);
+        return;
+    }
+    m_device.plotArea(m_image, changed);
+    scheduleRepaint(changed.adjusted(-1, -1, 1, 1));
+}
+
+void Canvas::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = QColor::fromRgb(color.rgb());
+    update();
+}
+
+void Canvas::clear()
+{
+    m_fillTrace.end();
+    // Given back rather than emptied: the next line makes a fresh one, as the first line did.
+    m_image = QImage();
+    m_device.clear();
+    m_drawn = QRect();
+    m_unpainted = QRect();
+    m_announcer->changed();
+    update();
 }
 
 void Canvas::drawLine(QPoint from, QPoint to)
@@ -89,9 +217,15 @@ void Canvas::drawLine(QPoint from, QPoint to)
 
 bool Canvas::coverLine(QPoint from, QPoint to)
 {
+    return cover(from, to, m_penWidth == 1 ? 0 : m_penWidth);
+}
+
+// Makes the image hold what may be set from `reach` pixels before `from` to as far beyond
+// `to`, as far as the kept extent goes; false when there is no image to draw into.
+bool Canvas::cover(QPoint from, QPoint to, int reach)
+{
     if (m_discarded)
         return false;
-    const int reach = m_penWidth == 1 ? 0 : m_penWidth;
     QSize needed(keptSpan(from.x(), to.x(), reach), keptSpan(from.y(), to.y(), reach));
     if (needed.isEmpty())
         needed = QSize();
@@ -238,9 +372,10 @@ void Canvas::paintEvent(QPaintEvent *event)
     const qreal ratio = devicePixelRatioF();
     const QRect drawnArea =
         event->rect() & (ratio == 1.0 ? m_drawn : m_drawn.adjusted(-1, -1, 1, 1));
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_backgroundColor);
     if (m_image.isNull() || drawnArea.isEmpty())
         return;
-    QPainter painter(this);
     if (ratio == 1.0)
         painter.drawImage(drawnArea, m_image, drawnArea);
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deviceraster.h"
+#include "filltrace.h"
 
 #include <QColor>
 #include <QImage>
@@ -47,6 +48,23 @@ public:
     // Widths below 1 draw 1 pixel wide.
     void setPenWidth(int width);
 
+    // Filling as Python's turtle fills: the pen positions from beginFill on trace a shape,
+    // which endFill fills beneath what was drawn meanwhile. Begun again, the shape restarts.
+    void beginFill();
+    bool isFilling() const { return m_fillTrace.isActive(); }
+    // Fills the shape traced since beginFill in `color` and ends it; false, filling nothing,
+    // when none was begun.
+    bool endFill(const QColor &color);
+    // A disc `diameter` pixels across at the pen in the pen's colour; below 1 nothing.
+    void dot(int diameter);
+
+    // What the drawing lies on, white unless set; what a picture of it shows where nothing
+    // was drawn.
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor &color);
+    // Empties the drawing and ends a fill; the pen, its colour and the background stay.
+    void clear();
+
     // What has been drawn so far, in client coordinates; null while nothing is kept.
     const QImage &image() const { return m_image; }
     // The smallest rectangle holding every pixel drawn into image(); empty while none is.
@@ -80,6 +98,11 @@ protected:
 private:
     void drawLine(QPoint from, QPoint to);
     bool coverLine(QPoint from, QPoint to);
+    bool cover(QPoint from, QPoint to, int reach);
+    void finishDrawing(const QRect &changed);
+    QRect fillShape(const QColor &color);
+    QRect drawMark(const FillTrace::Mark &mark);
+    QRect drawDisc(QPoint centre, int diameter);
     bool resizeImage(QSize size);
     QImage allocate(QSize size);
     void paintScaled(QPainter &painter, const QRect &area);
@@ -96,6 +119,8 @@ private:
     QRect m_unpainted; // drawn since the last paint, already asked to repaint
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
+    QColor m_backgroundColor = Qt::white;
+    FillTrace m_fillTrace;
     int m_penWidth = 1;
     qint64 m_linesDrawn = 0;
     std::unique_ptr<DescriptionAnnouncer> m_announcer;

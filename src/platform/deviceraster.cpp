@@ -90,12 +90,14 @@ void DeviceRaster::join(QPoint from, QPoint to, QRgb color)
     const QPoint a(start(from.x()), start(from.y()));
     const QPoint b(start(to.x()), start(to.y()));
     const int t = m_thickness;
+    // Only the gap between the squares, if any: a neighbour of another colour (a fill's
+    // outline, say) keeps its own square.
     if (from.y() == to.y()) {
-        fill(a.x(), a.y(), b.x() - a.x() + t, t, color);
+        fill(a.x() + t, a.y(), b.x() - a.x() - t, t, color);
         return;
     }
     if (from.x() == to.x()) {
-        fill(a.x(), a.y(), t, b.y() - a.y() + t, color);
+        fill(a.x(), a.y() + t, t, b.y() - a.y() - t, color);
         return;
     }
     // Diagonal squares touch at a corner unless the ratio's fraction left a gap of one device

@@ -92,4 +92,27 @@ double distance(double x, double y);
 // Python's circle: centre `radius` left (negative: right), `extent` degrees, `steps` 0: by size.
 void circle(double radius, double extent = 360, int steps = 0);
 
+// Python's turtle's filling, dot and screen, on the same turtle and window.
+
+// The colour end_fill fills with, by name as pencolor's; black until set.
+void fillcolor(std::string_view name);
+// The same from red, green and blue from 0 to 255.
+void fillcolor(int r, int g, int b);
+// fillcolor(0) would read a name from a null pointer: a compile error instead.
+void fillcolor(std::nullptr_t) = delete;
+// Starts the shape to fill at the pen; while filling already, starts it again there.
+void begin_fill();
+// Fills the polygon of the pen's positions since begin_fill, beneath what was drawn since.
+void end_fill();
+// A filled disc `diameter` pixels across at the pen, in its colour; 0: max(pensize+4, 2*pensize).
+void dot(int diameter = 0);
+// The colour the drawing lies on, by name as pencolor's; white until set.
+void bgcolor(std::string_view name);
+// The same from red, green and blue from 0 to 255.
+void bgcolor(int r, int g, int b);
+// bgcolor(0) would read a name from a null pointer: a compile error instead.
+void bgcolor(std::nullptr_t) = delete;
+// Empties the drawing and ends a fill; the turtle, its pen and the background stay.
+void clear();
+
 } // namespace turtle

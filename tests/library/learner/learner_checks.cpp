@@ -139,6 +139,14 @@ std::string callsBeforeTurtleInit()
         {"towards", [] { turtle::towards(10, 10); }},
         {"distance", [] { turtle::distance(10, 10); }},
         {"circle", [] { turtle::circle(50); }},
+        {"fillcolor", [] { turtle::fillcolor(255, 0, 0); }},
+        {"fillcolor-name", [] { turtle::fillcolor("red"); }},
+        {"begin_fill", [] { turtle::begin_fill(); }},
+        {"end_fill", [] { turtle::end_fill(); }},
+        {"dot", [] { turtle::dot(); }},
+        {"bgcolor", [] { turtle::bgcolor(255, 0, 0); }},
+        {"bgcolor-name", [] { turtle::bgcolor("red"); }},
+        {"clear", [] { turtle::clear(); }},
     };
     const auto first = calls.find(file);
     if (first == calls.end())
@@ -255,6 +263,36 @@ std::string unknownColourName()
     return {};
 }
 
+// The slip the check's file names, made twice and told once: the turtle draws nothing for it
+// and goes on, and the colour slips keep the colour there was.
+std::string fillSlip()
+{
+    turtle::Program program(argCount, args);
+    turtle_init();
+    const std::map<std::string, std::function<void()>> slips = {
+        {"fillcolor", [] { turtle::fillcolor("redd"); }},
+        {"bgcolor", [] { turtle::bgcolor("yelow"); }},
+        {"end_fill", [] { turtle::end_fill(); }},
+        {"dot", [] { turtle::dot(-3); }},
+    };
+    const auto slip = slips.find(file);
+    if (slip == slips.end())
+        return "no such slip: " + file;
+    turtle::fillcolor("blue");
+    turtle::bgcolor("white");
+    for (int twice = 0; twice < 2; ++twice)
+        slip->second();
+    turtle::penup();
+    turtle::begin_fill();
+    for (int side = 0; side < 3; ++side) {
+        forwd(50);
+        lft(120);
+    }
+    turtle::end_fill();
+    return turtle::position() == turtle::Point{232, 150} ? std::string()
+                                                         : "the turtle is not back home";
+}
+
 // Without any display: the moves and save() work, run() says there is nothing to show on.
 std::string withoutDisplay()
 {
@@ -276,6 +314,7 @@ const std::map<std::string, Check> checks = {
     {"not-finite", nonFinite},
     {"pen-calls", penCalls},
     {"colour-name", unknownColourName},
+    {"fill-slip", fillSlip},
     {"without-display", withoutDisplay},
     // The rest end in the library's refusal.
     {"init-without-program",
