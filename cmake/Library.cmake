@@ -1,5 +1,5 @@
 # The turtle module as a library for one's own programs (the package libturtle-dev): its
-# static archives, its two public headers under include/turtle/ (which include nothing of
+# static archives, its public headers under include/turtle/ (which include nothing of
 # Qt's or ours), a CMake package generated from the targets and a pkg-config file. Both find
 # everything relative to where they lie, so any install prefix works.
 include(CMakePackageConfigHelpers)

@@ -15,6 +15,8 @@ void MoveDelay::watch(Tturtlegraphik *window)
             m_waiting->quit();
     });
     connect(&window->canvas(), &Canvas::penMoved, this, [this, window] { wait(window); });
+    // The other turtles' lines, so that a race can be watched too.
+    connect(&window->canvas(), &Canvas::stroked, this, [this, window] { wait(window); });
 }
 
 void MoveDelay::wait(const Tturtlegraphik *window)

@@ -1,8 +1,8 @@
 #include "turtlegraphik.h"
 
 #include "application.h"
-#include "colournames.h"
 #include "slips.h"
+#include "slipwording.h"
 #include "turtlecore.h"
 
 #include <algorithm>
@@ -14,6 +14,10 @@
 #include <string>
 
 using turtle::Canvas;
+using turtle::clampedColour;
+using turtle::namedColour;
+using turtle::number;
+using turtle::outcome;
 
 Tturtlegraphik *turtlegraphik = nullptr;
 std::int32_t max_x = 0, max_y = 0;
@@ -48,60 +52,8 @@ Canvas *currentCanvas(const char *call)
     return nullptr;
 }
 
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
 // The colour end_fill fills with: the turtle's, as richtung is, and black at turtle_init.
 QColor fillColour = Qt::black;
-
-// One line for a colour `call` does not know, with the name the learner most likely meant;
-// `keeper` is what keeps its colour ("the pen").
-std::string unknownColour(const char *call, std::string_view name, const char *keeper)
-{
-    const std::string quoted = '"' + std::string(name) + '"';
-    std::string line = std::string(call) + ": ";
-    if (const std::string_view nearest = turtlecore::nearestColourName(name); !nearest.empty())
-        line += "the colour name " + quoted + " is unknown; the nearest is \"" +
-                std::string(nearest) + '"';
-    else if (name.find('#') != std::string_view::npos)
-        line += quoted + " is no colour: after # come 3 or 6 hex digits, as in \"#ff8000\"";
-    else
-        line += "the colour name " + quoted + " is empty";
-    return line + ", and " + keeper + " keeps its colour";
-}
-
-// The colour `name` stands for; none, with the slip told, for a name `call` does not know.
-std::optional<QColor> namedColour(const char *call, std::string_view name, const char *keeper)
-{
-    if (const auto colour = turtlecore::colourByName(name))
-        return QColor(colour->red, colour->green, colour->blue);
-    turtle::tellOnce(turtle::Slip::UnknownColour, unknownColour(call, name, keeper));
-    return std::nullopt;
-}
-
-QColor clampedColour(int r, int g, int b)
-{
-    return QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
-}
-
-// Python's dot size for a pen `width` wide: max(width + 4, 2 * width), within an int.
-int defaultDotDiameter(int width)
-{
-    const long long widest = std::max(width + 4LL, 2LL * width);
-    return int(std::min<long long>(widest, std::numeric_limits<int>::max()));
-}
-
-// What a move to a target that is not finite does, for the line that tells the slip.
-std::string outcome(std::optional<turtlecore::Pixel> pixel)
-{
-    return pixel ? "the turtle goes to (" + std::to_string(pixel->x) + ", " +
-                       std::to_string(pixel->y) + "), the edge of the coordinate range"
-                 : "the turtle stays where it is";
-}
 
 // The pen to `pixel`, drawing a line there while the pen is down.
 void penTo(Canvas &canvas, turtlecore::Pixel pixel)
@@ -144,27 +96,6 @@ void moveBy(Canvas &canvas, const char *call, double given, double step)
     }
     if (pixel)
         penTo(canvas, *pixel);
-}
-
-// Whether turtle::circle can draw with these; when not, the learner is told why.
-bool circleCanBeDrawn(double radius, double extent, int steps)
-{
-    const std::string stays = "; the turtle draws nothing and stays where it is";
-    if (!std::isfinite(radius) || !std::isfinite(extent)) {
-        const bool radiusFinite = std::isfinite(radius);
-        turtle::tellOnce(
-            turtle::Slip::CircleNotDrawable,
-            std::string("turtle::circle: the ") + (radiusFinite ? "extent " : "radius ") +
-                number(radiusFinite ? extent : radius) + " is not a finite number" + stays);
-        return false;
-    }
-    if (steps < 0) {
-        turtle::tellOnce(turtle::Slip::CircleNotDrawable,
-                         "turtle::circle: steps " + std::to_string(steps) +
-                             " is negative (0 counts them by the size)" + stays);
-        return false;
-    }
-    return true;
 }
 
 // The pen pixel of the current window for `call`; (0, 0) before turtle_init.
@@ -414,7 +345,7 @@ double distance(double x, double y)
 void circle(double radius, double extent, int steps)
 {
     Canvas *canvas = currentCanvas("turtle::circle");
-    if (!canvas || !circleCanBeDrawn(radius, extent, steps))
+    if (!canvas || !circleCanBeDrawn("turtle::circle", radius, extent, steps))
         return;
     // Each side and turn as forwd and lft make them, so that the vertices are theirs.
     const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);

@@ -91,6 +91,18 @@ void Canvas::LineTo(int x, int y)
     emit penMoved();
 }
 
+void Canvas::strokeLine(QPoint from, QPoint to, const QColor &color, int width)
+{
+    ++m_linesDrawn;
+    m_announcer->changed();
+    // A mark, so that a fill the pen's turtle traces meanwhile lies beneath this line too.
+    const FillTrace::Mark mark{FillTrace::Mark::Line, from, to, QColor::fromRgb(color.rgb()).rgba(),
+                               std::max(width, 1)};
+    m_fillTrace.addMark(mark);
+    finishDrawing(drawMark(mark));
+    emit stroked();
+}
+
 void Canvas::beginFill()
 {
     m_fillTrace.begin(m_penPos);
@@ -152,6 +164,18 @@ void Canvas::dot(int diameter)
     m_fillTrace.addMark({FillTrace::Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter});
     m_announcer->changed();
     finishDrawing(drawDisc(m_penPos, diameter));
+}
+
+void Canvas::stampDot(QPoint centre, int diameter, const QColor &color)
+{
+    if (diameter < 1)
+        return;
+    const FillTrace::Mark mark{FillTrace::Mark::Dot, centre, centre,
+                               QColor::fromRgb(color.rgb()).rgba(), diameter};
+    m_fillTrace.addMark(mark);
+    m_announcer->changed();
+    finishDrawing(drawMark(mark));
+    emit stroked();
 }
 
 QRect Canvas::drawDisc(QPoint centre, int diameter)

@@ -40,6 +40,9 @@ public:
     QPoint penPos() const { return m_penPos; }
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
+    // A line as LineTo draws it, in `color` and `width`, that leaves the pen, its colour and
+    // its width as they are: for turtles other than the one the pen belongs to.
+    void strokeLine(QPoint from, QPoint to, const QColor &color, int width);
 
     QColor penColor() const { return m_penColor; }
     // Screen colours are opaque: any alpha is dropped.
@@ -57,6 +60,8 @@ public:
     bool endFill(const QColor &color);
     // A disc `diameter` pixels across at the pen in the pen's colour; below 1 nothing.
     void dot(int diameter);
+    // A disc as dot draws it, at `centre` in `color`, leaving the pen as it is.
+    void stampDot(QPoint centre, int diameter, const QColor &color);
 
     // What the drawing lies on, white unless set; what a picture of it shows where nothing
     // was drawn.
@@ -87,6 +92,8 @@ public:
 signals:
     // The pen has been moved, drawing or not.
     void penMoved();
+    // strokeLine or stampDot drew, the pen staying where it is.
+    void stroked();
     // An image of `size` for the drawing could not be had, so lines are missing from the
     // screen. Once per canvas: the program goes on without them.
     void imageUnavailable(QSize size);

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+// More turtles than the module's one: turtle::Turtle.
+#include <turtle/turtle.h>
+// Programs that react: turtle::onkey, turtle::onclick, turtle::ontimer.
+#include <turtle/events.h>
+
 // The turtle module: one turtle that draws in the current turtle window, which
 // `turtle_init` opens. Client pixels: x to the right, y downward, from the top left of the
 // window's client area; headings in degrees, counterclockwise on screen, 0 to the right.

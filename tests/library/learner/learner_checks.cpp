@@ -147,6 +147,7 @@ std::string callsBeforeTurtleInit()
         {"bgcolor", [] { turtle::bgcolor(255, 0, 0); }},
         {"bgcolor-name", [] { turtle::bgcolor("red"); }},
         {"clear", [] { turtle::clear(); }},
+        {"Turtle", [] { turtle::Turtle().forward(100); }},
     };
     const auto first = calls.find(file);
     if (first == calls.end())

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace turtle {
+
+// One more turtle, as Python's turtle.Turtle(): its own position, heading and pen (down,
+// black, one pixel wide), drawing in the turtle window that was current when it was made, at
+// home facing heading 0. Its moves are the module turtle's moves, to the same pixels, and leave
+// the module's turtle (its pen, neux, neuy, richtung, penaktiv) as they were. Made before
+// turtle_init, it starts in the first window turtle_init opens. A copy is another turtle where
+// this one is, as Python's clone().
+//
+//     turtle::Turtle red;
+//     red.pencolor("red");
+//     red.forward(100);
+class Turtle
+{
+public:
+    Turtle();
+    ~Turtle();
+    Turtle(const Turtle &other);
+    Turtle &operator=(const Turtle &other);
+
+    // The calls of the same names in <turtle/uturtle.h>, on this turtle.
+    void forward(double distance);
+    void back(double distance);
+    void left(double angle);
+    void right(double angle);
+    void setheading(double angle);
+    void home();
+    void setposition(double x, double y);
+    void penup();
+    void pendown();
+    bool isdown() const;
+    double xcor() const;
+    double ycor() const;
+    double heading() const;
+    double towards(double x, double y) const;
+    double distance(double x, double y) const;
+    void circle(double radius, double extent = 360, int steps = 0);
+    void pencolor(int r, int g, int b);
+    void pencolor(std::string_view name);
+    // pencolor(0) would read a name from a null pointer: a compile error instead.
+    void pencolor(std::nullptr_t) = delete;
+    void pensize(int width);
+    void dot(int diameter = 0);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace turtle
