@@ -18,6 +18,7 @@ enum class Slip {
     CircleNotDrawable,
     NoShapeToFill,
     DotNotDrawable,
+    LinesCutOff,
 };
 
 // Prints `line` unless a slip of this kind has been told already. Called on the application's

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deviceraster.h"
+#include "drawinglog.h"
 #include "filltrace.h"
 
 #include <QColor>
@@ -83,6 +84,18 @@ public:
     // For a window closed for good: its images are given back, and nothing drawn from now on
     // is kept (the pen still moves).
     void discard();
+    bool isDiscarded() const { return m_discarded; }
+    // From now on every drawing call is logged as well, until discard(): what a picture of the
+    // whole drawing is played from.
+    void startLog() { m_log.emplace(); }
+    // Null unless logging.
+    const DrawingLog *log() const { return m_log ? &*m_log : nullptr; }
+    // For a canvas that plays a log shifted: how far from its origin it keeps lines, from
+    // keptExtent up to twice that.
+    void setKeptExtent(int extent) { m_keptExtent = extent; }
+    // While held, discard() waits until the hold is released: whoever may still save the
+    // drawing of a closed window decides how long it lives.
+    void holdDrawing(bool hold);
 
 signals:
     // The pen has been moved, drawing or not.
@@ -110,6 +123,7 @@ private:
     QRect drawWideLine(QPoint from, QPoint to);
     QRect drawnInside(const QRect &area) const;
     void scheduleRepaint(const QRect &changed);
+    void addToLog(const DrawingLog::Step &step);
 
     QImage m_image;
     DeviceRaster m_device; // made at the first paint on a screen whose ratio is not 1
@@ -124,7 +138,11 @@ private:
     int m_penWidth = 1;
     qint64 m_linesDrawn = 0;
     std::unique_ptr<DescriptionAnnouncer> m_announcer;
+    std::optional<DrawingLog> m_log;
+    int m_keptExtent = keptExtent;
     bool m_discarded = false;
+    bool m_held = false;
+    bool m_discardWanted = false;
     bool m_unavailableReported = false;
     std::function<QString()> m_describeMore;
 };
