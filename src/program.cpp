@@ -195,8 +195,7 @@ std::optional<Program::Origin> Program::saveWhole(const std::string &path)
     const QString reason = saveWholeTurtlePicture(QString::fromStdString(path), &origin);
     if (reason.isEmpty())
         return Origin{origin.x(), origin.y()};
-    std::fprintf(stderr, "turtle::Program::saveWhole: %s: %s\n", path.c_str(),
-                 qPrintable(reason));
+    std::fprintf(stderr, "turtle::Program::saveWhole: %s: %s\n", path.c_str(), qPrintable(reason));
     return std::nullopt;
 }
 

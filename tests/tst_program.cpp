@@ -206,11 +206,11 @@ void ProgramTest::saveAfterClose_data()
     QTest::newRow("turtleende") << std::function<void(Tturtlegraphik *)>(
         [](Tturtlegraphik *window) { window->turtleende->click(); });
     // As the window manager's Alt+F4 arrives: a close event on the native window.
-    QTest::newRow("window manager") << std::function<void(Tturtlegraphik *)>(
-        [](Tturtlegraphik *window) {
-            QCloseEvent close;
-            QCoreApplication::sendEvent(window->windowHandle(), &close);
-        });
+    QTest::newRow("window manager")
+        << std::function<void(Tturtlegraphik *)>([](Tturtlegraphik *window) {
+               QCloseEvent close;
+               QCoreApplication::sendEvent(window->windowHandle(), &close);
+           });
 }
 
 // The drawing outlives its window until the next turtle_init: saved after the close, it is
@@ -259,13 +259,11 @@ void ProgramTest::saveWholeKeepsWhatLiesBeforeTheOrigin_data()
     QTest::newRow("left") << Lines{{-20, 10, 100, 10}} << QSize(483, 300) << QPoint(20, 0);
     QTest::newRow("above and below")
         << Lines{{10, -30, 10, 500}} << QSize(463, 530) << QPoint(0, 30);
-    QTest::newRow("left and right")
-        << Lines{{-7, 5, 600, 5}} << QSize(607, 300) << QPoint(7, 0);
-    QTest::newRow("two corners")
-        << Lines{{-3, -4, -2, -4}, {0, 0, 1, 1}, {-1, -9, 0, -9}} << QSize(466, 309)
-        << QPoint(3, 9);
-    QTest::newRow("as far as kept") << Lines{{0, 10, -9000, 10}} << QSize(8192 + 463, 300)
-                                    << QPoint(8192, 0);
+    QTest::newRow("left and right") << Lines{{-7, 5, 600, 5}} << QSize(607, 300) << QPoint(7, 0);
+    QTest::newRow("two corners") << Lines{{-3, -4, -2, -4}, {0, 0, 1, 1}, {-1, -9, 0, -9}}
+                                 << QSize(466, 309) << QPoint(3, 9);
+    QTest::newRow("as far as kept")
+        << Lines{{0, 10, -9000, 10}} << QSize(8192 + 463, 300) << QPoint(8192, 0);
 }
 
 void ProgramTest::saveWholeKeepsWhatLiesBeforeTheOrigin()

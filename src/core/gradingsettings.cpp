@@ -31,7 +31,8 @@ std::string refusal(std::string_view text, std::string_view why)
 Parsed<PictureSize> parsePictureSize(std::string_view text, int largest)
 {
     const std::string why = refusal(text, "size: give width x height, as in \"463x300\", each "
-                                          "from 1 to " + std::to_string(largest));
+                                          "from 1 to " +
+                                              std::to_string(largest));
     const std::size_t times = text.find('x');
     if (times == std::string_view::npos)
         return why;
@@ -48,8 +49,7 @@ Parsed<std::chrono::milliseconds> parseMoveDelay(std::string_view text)
     constexpr long long longest = 24LL * 60 * 60 * 1000;
     const auto delay = wholeNumber(text);
     if (!delay || *delay > longest)
-        return refusal(text,
-                       "delay: give whole milliseconds from 0 to " + std::to_string(longest));
+        return refusal(text, "delay: give whole milliseconds from 0 to " + std::to_string(longest));
     return std::chrono::milliseconds(*delay);
 }
 

@@ -29,7 +29,9 @@ void DrawingLog::add(const Step &step)
         break;
     case Step::Clear:
         // What was drawn before is gone; the log starts again, from the pen as it is.
-        m_steps = {{Step::Move, m_pen}, {Step::PenColor, {}, m_penColor}, {Step::PenWidth, {}, 0, m_penWidth}};
+        m_steps = {{Step::Move, m_pen},
+                   {Step::PenColor, {}, m_penColor},
+                   {Step::PenWidth, {}, 0, m_penWidth}};
         m_reach = QRect();
         break;
     case Step::BeginFill:

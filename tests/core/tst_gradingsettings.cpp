@@ -31,14 +31,22 @@ struct DelayCase
 TEST(GradingSettings, PictureSize)
 {
     const SizeCase cases[] = {
-        {"463x300", true, {463, 300}}, {"1x1", true, {1, 1}},
-        {"8192x8192", true, {8192, 8192}}, {"8193x10", false, {}},
-        {"0x10", false, {}}, {"10x0", false, {}},
-        {"-5x10", false, {}}, {"+5x10", false, {}},
-        {"10", false, {}}, {"10x", false, {}},
-        {"x10", false, {}}, {"10X10", false, {}},
-        {" 10x10", false, {}}, {"10x10 ", false, {}},
-        {"10x10x10", false, {}}, {"", false, {}},
+        {"463x300", true, {463, 300}},
+        {"1x1", true, {1, 1}},
+        {"8192x8192", true, {8192, 8192}},
+        {"8193x10", false, {}},
+        {"0x10", false, {}},
+        {"10x0", false, {}},
+        {"-5x10", false, {}},
+        {"+5x10", false, {}},
+        {"10", false, {}},
+        {"10x", false, {}},
+        {"x10", false, {}},
+        {"10X10", false, {}},
+        {" 10x10", false, {}},
+        {"10x10 ", false, {}},
+        {"10x10x10", false, {}},
+        {"", false, {}},
         {"99999999999999999999x1", false, {}},
     };
     for (const SizeCase &c : cases) {
@@ -57,10 +65,10 @@ TEST(GradingSettings, PictureSize)
 TEST(GradingSettings, MoveDelay)
 {
     const DelayCase cases[] = {
-        {"0", true, 0},         {"250", true, 250},     {"86400000", true, 86400000},
-        {"86400001", false, 0}, {"-1", false, 0},       {"+1", false, 0},
-        {"1.5", false, 0},      {"fast", false, 0},     {"", false, 0},
-        {"10ms", false, 0},     {" 10", false, 0},      {"99999999999999999999", false, 0},
+        {"0", true, 0},         {"250", true, 250}, {"86400000", true, 86400000},
+        {"86400001", false, 0}, {"-1", false, 0},   {"+1", false, 0},
+        {"1.5", false, 0},      {"fast", false, 0}, {"", false, 0},
+        {"10ms", false, 0},     {" 10", false, 0},  {"99999999999999999999", false, 0},
     };
     for (const DelayCase &c : cases) {
         SCOPED_TRACE(c.text);
