@@ -4,7 +4,10 @@
 #include "drawinglog.h"
 #include "turtlepicture.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <variant>
 
 namespace turtle {
 
@@ -20,37 +23,38 @@ QPoint shiftFor(const DrawingLog &log)
                   std::clamp(-reach.top(), 0, int(Canvas::keptExtent)));
 }
 
+void paintMark(Canvas &canvas, const FillTrace::Mark &mark, QPoint shift)
+{
+    const QPoint from = mark.from + shift;
+    canvas.setPenColor(QColor::fromRgba(mark.color));
+    canvas.MoveTo(from.x(), from.y());
+    if (mark.kind == FillTrace::Mark::Dot) {
+        canvas.dot(mark.width);
+        return;
+    }
+    const QPoint to = mark.to + shift;
+    canvas.setPenWidth(mark.width);
+    canvas.LineTo(to.x(), to.y());
+}
+
+// The shape alone: with no line traced along it, nothing is drawn again over the fill.
+void paintFill(Canvas &canvas, const DrawingLog::Fill &fill, QPoint shift)
+{
+    const QPoint first = fill.shape.front() + shift;
+    canvas.MoveTo(first.x(), first.y());
+    canvas.beginFill();
+    for (auto vertex = fill.shape.begin() + 1; vertex != fill.shape.end(); ++vertex)
+        canvas.MoveTo(vertex->x() + shift.x(), vertex->y() + shift.y());
+    canvas.endFill(QColor::fromRgba(fill.color));
+}
+
 void play(const DrawingLog &log, Canvas &canvas, QPoint shift)
 {
-    using Step = DrawingLog::Step;
-    for (const Step &step : log.steps()) {
-        const QPoint point = step.point + shift;
-        switch (step.kind) {
-        case Step::Move:
-            canvas.MoveTo(point.x(), point.y());
-            break;
-        case Step::Line:
-            canvas.LineTo(point.x(), point.y());
-            break;
-        case Step::PenColor:
-            canvas.setPenColor(QColor::fromRgba(step.color));
-            break;
-        case Step::PenWidth:
-            canvas.setPenWidth(step.value);
-            break;
-        case Step::BeginFill:
-            canvas.beginFill();
-            break;
-        case Step::EndFill:
-            canvas.endFill(QColor::fromRgba(step.color));
-            break;
-        case Step::Dot:
-            canvas.dot(step.value);
-            break;
-        case Step::Clear:
-            canvas.clear();
-            break;
-        }
+    for (const DrawingLog::Entry &entry : log.entries()) {
+        if (const auto *mark = std::get_if<FillTrace::Mark>(&entry))
+            paintMark(canvas, *mark, shift);
+        else
+            paintFill(canvas, std::get<DrawingLog::Fill>(entry), shift);
     }
 }
 
@@ -80,8 +84,12 @@ WholePicture wholeTurtlePicture(const Canvas &canvas)
         return {turtlePicture(canvas, turtlePictureSize(canvas)), QPoint()};
     Replay replay(*canvas.log());
     replay.canvas.setBackgroundColor(canvas.backgroundColor());
-    const QRect frame = replay.drawn() | QRect(QPoint(), layoutClientSize);
+    const QRect kept = canvas.drawnBounds() & QRect(0, 0, Canvas::keptExtent, Canvas::keptExtent);
+    const QRect frame = replay.drawn() | kept | QRect(QPoint(), layoutClientSize);
     QImage image = turtlePicture(replay.canvas, frame.translated(replay.shift));
+    // Right of and below the origin the log holds only some marks, the image all of them.
+    const QRect after = frame & QRect(QPoint(), frame.bottomRight());
+    QPainter(&image).drawImage(after.topLeft() - frame.topLeft(), turtlePicture(canvas, after));
     const QPoint origin = -frame.topLeft();
     image.setText(QString::fromLatin1(wholePictureOriginKey),
                   QStringLiteral("%1,%2").arg(origin.x()).arg(origin.y()));

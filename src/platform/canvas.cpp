@@ -74,7 +74,6 @@ Canvas::~Canvas() = default;
 
 void Canvas::MoveTo(int x, int y)
 {
-    addToLog({DrawingLog::Step::Move, QPoint(x, y)});
     m_penPos = QPoint(x, y);
     m_fillTrace.moveTo(m_penPos);
     emit penMoved();
@@ -82,20 +81,18 @@ void Canvas::MoveTo(int x, int y)
 
 void Canvas::LineTo(int x, int y)
 {
-    addToLog({DrawingLog::Step::Line, QPoint(x, y)});
     const QPoint from = m_penPos;
     m_penPos = QPoint(x, y);
     ++m_linesDrawn;
     m_announcer->changed();
     m_fillTrace.moveTo(m_penPos);
-    m_fillTrace.addMark({FillTrace::Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth});
+    addMark({FillTrace::Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth});
     drawLine(from, m_penPos);
     emit penMoved();
 }
 
 void Canvas::beginFill()
 {
-    addToLog({DrawingLog::Step::BeginFill, {}});
     m_fillTrace.begin(m_penPos);
 }
 
@@ -103,10 +100,13 @@ bool Canvas::endFill(const QColor &color)
 {
     if (!m_fillTrace.isActive())
         return false;
-    addToLog({DrawingLog::Step::EndFill, {}, color.rgba()});
     // As Python's turtle: a shape of fewer than three positions is no shape, and not filled.
-    if (m_fillTrace.shape().size() >= 3)
+    if (m_fillTrace.shape().size() >= 3) {
+        if (m_log)
+            m_log->addFill(m_fillTrace.shape(), QColor::fromRgb(color.rgb()).rgba(),
+                           m_fillTrace.marks());
         finishDrawing(fillShape(color));
+    }
     m_fillTrace.end();
     return true;
 }
@@ -153,8 +153,7 @@ void Canvas::dot(int diameter)
 {
     if (diameter < 1)
         return;
-    addToLog({DrawingLog::Step::Dot, {}, 0, diameter});
-    m_fillTrace.addMark({FillTrace::Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter});
+    addMark({FillTrace::Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter});
     m_announcer->changed();
     finishDrawing(drawDisc(m_penPos, diameter));
 }
@@ -190,7 +189,8 @@ void Canvas::setBackgroundColor(const QColor &color)
 
 void Canvas::clear()
 {
-    addToLog({DrawingLog::Step::Clear, {}});
+    if (m_log)
+        m_log->clear();
     m_fillTrace.end();
     // Given back rather than emptied: the next line makes a fresh one, as the first line did.
     m_image = QImage();
@@ -301,19 +301,18 @@ void Canvas::setDescriptionSuffix(std::function<QString()> describeMore)
 void Canvas::setPenColor(const QColor &color)
 {
     m_penColor = QColor::fromRgb(color.rgb());
-    addToLog({DrawingLog::Step::PenColor, {}, m_penColor.rgba()});
 }
 
 void Canvas::setPenWidth(int width)
 {
     m_penWidth = std::max(width, 1);
-    addToLog({DrawingLog::Step::PenWidth, {}, 0, m_penWidth});
 }
 
-void Canvas::addToLog(const DrawingLog::Step &step)
+void Canvas::addMark(const FillTrace::Mark &mark)
 {
+    m_fillTrace.addMark(mark);
     if (m_log)
-        m_log->add(step);
+        m_log->addMark(mark);
 }
 
 QRect Canvas::drawThinLine(QPoint from, QPoint to)

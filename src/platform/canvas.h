@@ -85,8 +85,8 @@ public:
     // is kept (the pen still moves).
     void discard();
     bool isDiscarded() const { return m_discarded; }
-    // From now on every drawing call is logged as well, until discard(): what a picture of the
-    // whole drawing is played from.
+    // From now on what is drawn left of or above the origin is logged as well, until
+    // discard(): what a picture of the whole drawing adds to image() there.
     void startLog() { m_log.emplace(); }
     // Null unless logging.
     const DrawingLog *log() const { return m_log ? &*m_log : nullptr; }
@@ -123,7 +123,7 @@ private:
     QRect drawWideLine(QPoint from, QPoint to);
     QRect drawnInside(const QRect &area) const;
     void scheduleRepaint(const QRect &changed);
-    void addToLog(const DrawingLog::Step &step);
+    void addMark(const FillTrace::Mark &mark);
 
     QImage m_image;
     DeviceRaster m_device; // made at the first paint on a screen whose ratio is not 1

@@ -1,52 +1,77 @@
 #include "drawinglog.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace turtle {
 
-void DrawingLog::add(const Step &step)
+namespace {
+
+// Far enough for any kept pixel, near enough that adding a margin cannot overflow.
+QPoint clamped(QPoint point)
 {
-    m_steps.push_back(step);
-    switch (step.kind) {
-    case Step::Move:
-        // Moves with the pen up still trace a fill's shape.
-        extendReach(step.point, 0);
-        m_pen = step.point;
-        break;
-    case Step::Line:
-        extendReach(m_pen, m_penWidth);
-        extendReach(step.point, m_penWidth);
-        m_pen = step.point;
-        break;
-    case Step::PenColor:
-        m_penColor = step.color;
-        break;
-    case Step::PenWidth:
-        m_penWidth = std::max(step.value, 1);
-        break;
-    case Step::Dot:
-        extendReach(m_pen, step.value / 2 + 1);
-        break;
-    case Step::Clear:
-        // What was drawn before is gone; the log starts again, from the pen as it is.
-        m_steps = {{Step::Move, m_pen},
-                   {Step::PenColor, {}, m_penColor},
-                   {Step::PenWidth, {}, 0, m_penWidth}};
-        m_reach = QRect();
-        break;
-    case Step::BeginFill:
-    case Step::EndFill:
-        // A fill stays inside the positions traced, which moves and lines have reached.
-        break;
-    }
+    constexpr int far = 1 << 24;
+    return QPoint(std::clamp(point.x(), -far, far), std::clamp(point.y(), -far, far));
 }
 
-void DrawingLog::extendReach(QPoint point, int margin)
+// The pixels a mark may set, as the canvas covers them before drawing it.
+QRect markArea(const FillTrace::Mark &mark)
 {
-    // Far enough for any kept pixel, near enough that adding a margin cannot overflow.
-    constexpr int far = 1 << 24;
-    point = QPoint(std::clamp(point.x(), -far, far), std::clamp(point.y(), -far, far));
-    m_reach |= QRect(point, point).adjusted(-margin, -margin, margin, margin);
+    const int margin = mark.kind == FillTrace::Mark::Dot ? mark.width / 2 + 1
+                       : mark.width == 1                 ? 0
+                                                         : mark.width;
+    return QRect(clamped(mark.from), clamped(mark.to))
+        .normalized()
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+QRect shapeArea(const std::vector<QPoint> &shape)
+{
+    QRect area;
+    for (const QPoint vertex : shape)
+        area |= QRect(clamped(vertex), clamped(vertex));
+    return area;
+}
+
+bool beforeOrigin(const QRect &area)
+{
+    return !area.isEmpty() && (area.left() < 0 || area.top() < 0);
+}
+
+} // namespace
+
+void DrawingLog::addMark(const FillTrace::Mark &mark)
+{
+    const QRect area = markArea(mark);
+    if (!beforeOrigin(area))
+        return;
+    m_entries.emplace_back(mark);
+    extendReach(area);
+}
+
+void DrawingLog::addFill(const std::vector<QPoint> &shape, QRgb color,
+                         const std::vector<FillTrace::Mark> &marks)
+{
+    const QRect area = shapeArea(shape);
+    if (!beforeOrigin(area))
+        return;
+    // Marks that stay after the origin are drawn again only over pixels the image keeps.
+    m_entries.emplace_back(Fill{shape, color});
+    extendReach(area);
+    for (const FillTrace::Mark &mark : marks)
+        addMark(mark);
+}
+
+void DrawingLog::clear()
+{
+    // Given back, not just emptied: a long drawing's log would outlive it otherwise.
+    std::vector<Entry>().swap(m_entries);
+    m_reach = QRect();
+}
+
+void DrawingLog::extendReach(const QRect &area)
+{
+    m_reach |= area;
 }
 
 } // namespace turtle
