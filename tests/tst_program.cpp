@@ -102,6 +102,8 @@ private slots:
     void saveAfterClose();
     void saveWholeKeepsWhatLiesBeforeTheOrigin_data();
     void saveWholeKeepsWhatLiesBeforeTheOrigin();
+    void drawingAfterTheOriginLogsNothing();
+    void saveWholeIsTheDrawingShiftedAfterTheOrigin();
     void saveTellsOnceWhatItCutsOff_data();
     void saveTellsOnceWhatItCutsOff();
     void theTurtleIsShownOverTheDrawing();
@@ -293,6 +295,117 @@ void ProgramTest::saveWholeKeepsWhatLiesBeforeTheOrigin()
     QVERIFY(program.save(saved.toStdString()));
     const QImage picture(saved);
     QCOMPARE(whole.copy(QRect(origin, picture.size())), picture);
+}
+
+// Only what reaches left of or above the origin is logged for saveWhole, however much is
+// drawn elsewhere: a learner's long drawing in the window costs no memory for it.
+void ProgramTest::drawingAfterTheOriginLogsNothing()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    const turtle::DrawingLog *log = turtlegraphik->canvas().log();
+    QVERIFY(log);
+    // Stars whose corners come at most 106 pixels from home; each from home again, as
+    // rounding to pixels lets the pen drift.
+    for (int star = 0; star < 1000; ++star) {
+        turtle::penup();
+        turtle::home();
+        turtle::pendown();
+        for (int move = 0; move < 100; ++move) {
+            forwd(100);
+            lft(144.0007);
+        }
+    }
+    // Wide lines, a fill and a dot, and thin lines along the window's top and left edges.
+    turtle::pensize(9);
+    turtle::moveto(20, 20);
+    turtle::begin_fill();
+    turtle::lineto(200, 20);
+    turtle::lineto(100, 150);
+    turtle::end_fill();
+    turtle::dot(30);
+    turtle::pensize(1);
+    drawLines({{0, 0, 462, 0}, {0, 0, 0, 299}});
+    QCOMPARE(log->size(), std::size_t(0));
+    // One pixel left of the origin is logged; clear() forgets it with the drawing.
+    drawLines({{-1, 10, 5, 10}});
+    QCOMPARE(log->size(), std::size_t(1));
+    turtle::clear();
+    QCOMPARE(log->size(), std::size_t(0));
+}
+
+namespace {
+
+// Lines, a wide line, a fill with its outline and a dot reaching left of and above the
+// origin, then lines and a fill over them only right of and below it, all moved by `shift`.
+void drawAcrossTheOrigin(QPoint shift)
+{
+    const auto to = [shift](int x, int y) { turtle::lineto(x + shift.x(), y + shift.y()); };
+    const auto go = [shift](int x, int y) { turtle::moveto(x + shift.x(), y + shift.y()); };
+    turtle::pencolor(255, 0, 0);
+    go(50, 40);
+    to(-30, -20);
+    turtle::pensize(7);
+    turtle::pencolor(0, 0, 255);
+    go(-40, 30);
+    to(60, 30);
+    turtle::pensize(2);
+    turtle::pencolor(120, 60, 0);
+    turtle::fillcolor(0, 200, 0);
+    go(-20, -25);
+    turtle::begin_fill();
+    to(40, -10);
+    to(30, 50);
+    to(-25, 45);
+    turtle::end_fill();
+    turtle::pencolor(255, 200, 0);
+    // Its centre after the origin, its edge before it.
+    go(4, 12);
+    turtle::dot(15);
+    // Only after the origin from here on.
+    turtle::pensize(1);
+    turtle::pencolor(0, 0, 0);
+    go(0, 2);
+    to(70, 2);
+    go(3, 0);
+    to(3, 60);
+    turtle::pensize(3);
+    turtle::pencolor(255, 0, 255);
+    go(10, 5);
+    to(45, 45);
+    turtle::fillcolor(0, 255, 255);
+    go(5, 25);
+    turtle::begin_fill();
+    turtle::penup();
+    go(50, 25);
+    go(25, 55);
+    turtle::end_fill();
+}
+
+} // namespace
+
+// The same drawing made where nothing lies before the origin is an independent picture of
+// it: saved with save(), it has to be the whole picture, pixel for pixel.
+void ProgramTest::saveWholeIsTheDrawingShiftedAfterTheOrigin()
+{
+    QTemporaryDir folder;
+    const QString wholePath = folder.filePath(QStringLiteral("whole.png"));
+    const QString shiftedPath = folder.filePath(QStringLiteral("shifted.png"));
+    const QPoint shift(100, 100);
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    drawAcrossTheOrigin(QPoint());
+    const std::optional<turtle::Program::Origin> told = program.saveWhole(wholePath.toStdString());
+    QVERIFY(told);
+    turtle_init();
+    drawAcrossTheOrigin(shift);
+    QVERIFY(program.save(shiftedPath.toStdString(), 700, 600));
+    const QImage whole = QImage(wholePath).convertToFormat(QImage::Format_RGB32);
+    const QImage shifted = QImage(shiftedPath).convertToFormat(QImage::Format_RGB32);
+    const QRect same(shift - QPoint(told->x, told->y), whole.size());
+    QVERIFY(told->x > 0 && told->y > 0);
+    QVERIFY(shifted.rect().contains(same));
+    QCOMPARE(whole, shifted.copy(same));
 }
 
 void ProgramTest::saveTellsOnceWhatItCutsOff_data()
