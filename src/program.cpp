@@ -2,11 +2,13 @@
 
 #include "application.h"
 #include "movedelay.h"
+#include "picturerequest.h"
 #include "slips.h"
 #include "startup.h"
 #include "turtlegraphik.h"
 #include "turtlemarker.h"
 #include "turtlepicture.h"
+#include "wholepicture.h"
 #include "windowsystemchoice.h"
 
 #include <QEvent>
@@ -50,12 +52,17 @@ namespace turtle {
 class Program::Private : public QObject
 {
 public:
+    // What a teacher's environment asks for; read before any Qt.
+    PictureRequest pictureRequest;
     // Made in the constructor, after the checks that must come before any Qt.
     std::unique_ptr<Application> application;
     // Declared after the application, so that it goes before the windows it watches.
     MoveDelay moveDelay;
     // On the current turtle window; a child of it.
     QPointer<TurtleMarker> marker;
+    // The current turtle window, whose drawing outlives its closing: the learner may save it
+    // until the next turtle_init or the end of the program.
+    QPointer<Tturtlegraphik> savable;
     bool turtleVisible = true;
     bool anyTurtleWindowOpened = false;
     bool offscreen = false;
@@ -64,6 +71,9 @@ public:
     Private(int &argc, char **argv)
     {
         refuseSecondApplication();
+        pictureRequest = PictureRequest::fromEnvironment();
+        if (const auto delay = pictureRequest.moveDelay())
+            moveDelay.setDelay(*delay);
         // Qt would stop for want of a display, though a program that only saves its picture
         // needs none.
         offscreen = chooseWindowSystem(argc, argv).noDisplayAtAll();
@@ -81,11 +91,15 @@ public:
 
     int run()
     {
+        pictureRequest.save();
         if (!anyTurtleWindowOpened) {
             tellOnce(Slip::NeverInitialized, "turtle::Program::run: no turtle window was ever "
                                              "opened; call turtle_init() before run()");
             return 1;
         }
+        // The picture was what was wanted; there is nothing to show it on.
+        if (offscreen && pictureRequest.wantsPicture())
+            return 0;
         if (offscreen) {
             tellOnce(Slip::NoDisplay,
                      "turtle::Program::run: there is no display to show the turtle window on "
@@ -114,6 +128,11 @@ private:
     void adoptTurtleWindow(Tturtlegraphik *window)
     {
         anyTurtleWindowOpened = true;
+        if (savable)
+            savable->canvas().holdDrawing(false);
+        savable = window;
+        window->canvas().holdDrawing(true);
+        window->canvas().startLog();
         // The turtle is on the current window only; the marker follows it before the move
         // delay waits, so that the wait shows the turtle where it has gone.
         delete marker;
@@ -136,7 +155,11 @@ private:
 
 Program::Program(int &argc, char **argv) : d(std::make_unique<Private>(argc, argv)) {}
 
-Program::~Program() = default;
+Program::~Program()
+{
+    // When run() never was: the picture at the end.
+    d->pictureRequest.save();
+}
 
 int Program::run()
 {
@@ -146,8 +169,13 @@ int Program::run()
 bool Program::save(const std::string &path)
 {
     const QString reason = saveTurtlePicture(QString::fromStdString(path));
-    if (reason.isEmpty())
+    if (reason.isEmpty()) {
+        if (drawnBeforeOrigin(turtlegraphik->canvas()))
+            tellOnce(Slip::LinesCutOff,
+                     "turtle::Program::save: lines drawn left of or above the window's top left "
+                     "are not in the picture; program.saveWhole() keeps them");
         return true;
+    }
     std::fprintf(stderr, "turtle::Program::save: %s: %s\n", path.c_str(), qPrintable(reason));
     return false;
 }
@@ -161,9 +189,21 @@ bool Program::save(const std::string &path, int width, int height)
     return false;
 }
 
+std::optional<Program::Origin> Program::saveWhole(const std::string &path)
+{
+    QPoint origin;
+    const QString reason = saveWholeTurtlePicture(QString::fromStdString(path), &origin);
+    if (reason.isEmpty())
+        return Origin{origin.x(), origin.y()};
+    std::fprintf(stderr, "turtle::Program::saveWhole: %s: %s\n", path.c_str(), qPrintable(reason));
+    return std::nullopt;
+}
+
 void Program::setMoveDelay(std::chrono::milliseconds delay)
 {
-    d->moveDelay.setDelay(delay);
+    // The teacher's delay wins: grading a class waits for no learner's turtle.
+    if (!d->pictureRequest.moveDelay())
+        d->moveDelay.setDelay(delay);
 }
 
 void Program::setTurtleVisible(bool visible)

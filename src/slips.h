@@ -19,6 +19,7 @@ enum class Slip {
     NoShapeToFill,
     DotNotDrawable,
     UnknownKey,
+    LinesCutOff,
 };
 
 // Prints `line` unless a slip of this kind has been told already. Called on the application's

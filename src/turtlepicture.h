@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace turtle {
 
 class Canvas;
@@ -20,11 +22,16 @@ QSize turtlePictureSize(const Canvas &canvas);
 // was, no controls. It depends on what was drawn alone, not on the window or the screen it
 // was drawn in.
 QImage turtlePicture(const Canvas &canvas, QSize size);
+// The same in `frame`, in the canvas's coordinates.
+QImage turtlePicture(const Canvas &canvas, const QRect &frame);
 
 // Writes the current turtle window's picture to a .png file, replacing it whole or not at
 // all: at turtlePictureSize(), or in the frame of `size`. Empty on success, otherwise why
 // it could not.
 QString saveTurtlePicture(const QString &path);
+// The same with the picture `drawPicture` makes of the current window's canvas.
+QString writeTurtlePicture(const QString &path,
+                           const std::function<QImage(const Canvas &)> &drawPicture);
 QString saveTurtlePicture(const QString &path, QSize size);
 
 } // namespace turtle

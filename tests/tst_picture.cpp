@@ -104,7 +104,7 @@ private slots:
     void framesThatCannotBe_data();
     void framesThatCannotBe();
     void boundedAtTheKeptExtent();
-    void nothingAfterClose();
+    void savedAfterClose();
 
 private:
     QTemporaryDir folder;
@@ -272,13 +272,15 @@ void PictureTest::boundedAtTheKeptExtent()
     QVERIFY(pixelsOf(picture, Qt::black).isEmpty());
 }
 
-void PictureTest::nothingAfterClose()
+// The learner's Program holds a closed window's drawing: it is saved as it was shown.
+void PictureTest::savedAfterClose()
 {
     forwd(10);
+    const QImage open = saved(QStringLiteral("open"));
     turtlegraphik->turtleendeClick();
-    QVERIFY(!program->save(path(QStringLiteral("closed")).toStdString()));
-    QVERIFY(!program->save(path(QStringLiteral("closed")).toStdString(), 100, 100));
-    QVERIFY(!QFile::exists(path(QStringLiteral("closed"))));
+    QCOMPARE(saved(QStringLiteral("closed")), open);
+    QVERIFY(program->save(path(QStringLiteral("small")).toStdString(), 100, 100));
+    QCOMPARE(QImage(path(QStringLiteral("small"))), open.copy(0, 0, 100, 100));
 }
 
 int main(int argc, char **argv)

@@ -8,7 +8,9 @@
 
 #include <turtle/program.h>
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -57,6 +59,12 @@ int argCount = 1;
 char programName[] = "tst_program";
 char *arguments[] = {programName, nullptr};
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void star()
 {
     for (int i = 0; i < 5; ++i) {
@@ -90,7 +98,14 @@ private slots:
     void runEndsWithTheLastShownWindow_data();
     void runEndsWithTheLastShownWindow();
     void moveDelay();
+    void saveAfterClose_data();
     void saveAfterClose();
+    void saveWholeKeepsWhatLiesBeforeTheOrigin_data();
+    void saveWholeKeepsWhatLiesBeforeTheOrigin();
+    void drawingAfterTheOriginLogsNothing();
+    void saveWholeIsTheDrawingShiftedAfterTheOrigin();
+    void saveTellsOnceWhatItCutsOff_data();
+    void saveTellsOnceWhatItCutsOff();
     void theTurtleIsShownOverTheDrawing();
     void theTurtleFollowsEachWatchedMove();
     void theTurtleFacesTheHeadingWhileShown();
@@ -185,20 +200,241 @@ void ProgramTest::moveDelay()
     QCOMPARE(program.run(), 0);
 }
 
+void ProgramTest::saveAfterClose_data()
+{
+    QTest::addColumn<std::function<void(Tturtlegraphik *)>>("closeWindow");
+    QTest::newRow("close box") << std::function<void(Tturtlegraphik *)>(
+        [](Tturtlegraphik *window) { window->close(); });
+    QTest::newRow("turtleende") << std::function<void(Tturtlegraphik *)>(
+        [](Tturtlegraphik *window) { window->turtleende->click(); });
+    // As the window manager's Alt+F4 arrives: a close event on the native window.
+    QTest::newRow("window manager")
+        << std::function<void(Tturtlegraphik *)>([](Tturtlegraphik *window) {
+               QCloseEvent close;
+               QCoreApplication::sendEvent(window->windowHandle(), &close);
+           });
+}
+
+// The drawing outlives its window until the next turtle_init: saved after the close, it is
+// the file saved before it.
 void ProgramTest::saveAfterClose()
 {
+    QFETCH(std::function<void(Tturtlegraphik *)>, closeWindow);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("closed.png"));
+    const QString before = folder.filePath(QStringLiteral("before.png"));
+    const QString after = folder.filePath(QStringLiteral("after.png"));
     turtle::Program program(argCount, arguments);
     turtle_init();
     forwd(100);
-    turtlegraphik->close();
+    QVERIFY(program.save(before.toStdString()));
+    Tturtlegraphik *closed = turtlegraphik;
+    closeWindow(closed);
+    QCoreApplication::processEvents();
+    QVERIFY2(closed->isClosedForGood(), "the window was not closed");
+    QVERIFY(program.save(after.toStdString()));
+    QCOMPARE(fileBytes(after), fileBytes(before));
+    // The next window's turtle_init gives the closed one's drawing back.
+    turtle_init();
+    QVERIFY2(closed->canvas().isDiscarded(), "a closed window's drawing outlived turtle_init");
+    QVERIFY(!turtlegraphik->canvas().isDiscarded());
+}
+
+using Lines = QList<QLine>;
+
+void drawLines(const Lines &lines)
+{
+    for (const QLine &line : lines) {
+        turtle::moveto(line.x1(), line.y1());
+        turtle::lineto(line.x2(), line.y2());
+    }
+}
+
+// The frame holds the layout's 463 x 300 from the origin and every line, up to 8192 pixels
+// beyond the origin each way: its size and the origin follow from the lines alone. As GDI's
+// LineTo, a line sets its first pixel and leaves out its last.
+void ProgramTest::saveWholeKeepsWhatLiesBeforeTheOrigin_data()
+{
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("origin");
+    QTest::newRow("inside") << Lines{{10, 10, 100, 100}} << QSize(463, 300) << QPoint(0, 0);
+    QTest::newRow("left") << Lines{{-20, 10, 100, 10}} << QSize(483, 300) << QPoint(20, 0);
+    QTest::newRow("above and below")
+        << Lines{{10, -30, 10, 500}} << QSize(463, 530) << QPoint(0, 30);
+    QTest::newRow("left and right") << Lines{{-7, 5, 600, 5}} << QSize(607, 300) << QPoint(7, 0);
+    QTest::newRow("two corners") << Lines{{-3, -4, -2, -4}, {0, 0, 1, 1}, {-1, -9, 0, -9}}
+                                 << QSize(466, 309) << QPoint(3, 9);
+    QTest::newRow("as far as kept")
+        << Lines{{0, 10, -9000, 10}} << QSize(8192 + 463, 300) << QPoint(8192, 0);
+}
+
+void ProgramTest::saveWholeKeepsWhatLiesBeforeTheOrigin()
+{
+    QFETCH(Lines, lines);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, origin);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("whole.png"));
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    drawLines(lines);
+    const std::optional<turtle::Program::Origin> told = program.saveWhole(path.toStdString());
+    QVERIFY(told);
+    QCOMPARE(QPoint(told->x, told->y), origin);
+    const QImage whole(path);
+    QCOMPARE(whole.size(), size);
+    QCOMPARE(whole.text(QStringLiteral("turtle-origin")),
+             QStringLiteral("%1,%2").arg(origin.x()).arg(origin.y()));
+    // Each line's first pixel, where the origin puts it; the background in the corner that
+    // no line reaches.
+    for (const QLine &line : lines)
+        QCOMPARE(whole.pixel(line.p1() + origin), qRgb(0, 0, 0));
+    QCOMPARE(whole.pixel(whole.width() - 1, whole.height() - 1), qRgb(255, 255, 255));
+    // From the origin on, it is the picture save() writes.
+    const QString saved = folder.filePath(QStringLiteral("saved.png"));
+    QVERIFY(program.save(saved.toStdString()));
+    const QImage picture(saved);
+    QCOMPARE(whole.copy(QRect(origin, picture.size())), picture);
+}
+
+// Only what reaches left of or above the origin is logged for saveWhole, however much is
+// drawn elsewhere: a learner's long drawing in the window costs no memory for it.
+void ProgramTest::drawingAfterTheOriginLogsNothing()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    const turtle::DrawingLog *log = turtlegraphik->canvas().log();
+    QVERIFY(log);
+    // Stars whose corners come at most 106 pixels from home; each from home again, as
+    // rounding to pixels lets the pen drift.
+    for (int star = 0; star < 1000; ++star) {
+        turtle::penup();
+        turtle::home();
+        turtle::pendown();
+        for (int move = 0; move < 100; ++move) {
+            forwd(100);
+            lft(144.0007);
+        }
+    }
+    // Wide lines, a fill and a dot, and thin lines along the window's top and left edges.
+    turtle::pensize(9);
+    turtle::moveto(20, 20);
+    turtle::begin_fill();
+    turtle::lineto(200, 20);
+    turtle::lineto(100, 150);
+    turtle::end_fill();
+    turtle::dot(30);
+    turtle::pensize(1);
+    drawLines({{0, 0, 462, 0}, {0, 0, 0, 299}});
+    QCOMPARE(log->size(), std::size_t(0));
+    // One pixel left of the origin is logged; clear() forgets it with the drawing.
+    drawLines({{-1, 10, 5, 10}});
+    QCOMPARE(log->size(), std::size_t(1));
+    turtle::clear();
+    QCOMPARE(log->size(), std::size_t(0));
+}
+
+namespace {
+
+// Lines, a wide line, a fill with its outline and a dot reaching left of and above the
+// origin, then lines and a fill over them only right of and below it, all moved by `shift`.
+void drawAcrossTheOrigin(QPoint shift)
+{
+    const auto to = [shift](int x, int y) { turtle::lineto(x + shift.x(), y + shift.y()); };
+    const auto go = [shift](int x, int y) { turtle::moveto(x + shift.x(), y + shift.y()); };
+    turtle::pencolor(255, 0, 0);
+    go(50, 40);
+    to(-30, -20);
+    turtle::pensize(7);
+    turtle::pencolor(0, 0, 255);
+    go(-40, 30);
+    to(60, 30);
+    turtle::pensize(2);
+    turtle::pencolor(120, 60, 0);
+    turtle::fillcolor(0, 200, 0);
+    go(-20, -25);
+    turtle::begin_fill();
+    to(40, -10);
+    to(30, 50);
+    to(-25, 45);
+    turtle::end_fill();
+    turtle::pencolor(255, 200, 0);
+    // Its centre after the origin, its edge before it.
+    go(4, 12);
+    turtle::dot(15);
+    // Only after the origin from here on.
+    turtle::pensize(1);
+    turtle::pencolor(0, 0, 0);
+    go(0, 2);
+    to(70, 2);
+    go(3, 0);
+    to(3, 60);
+    turtle::pensize(3);
+    turtle::pencolor(255, 0, 255);
+    go(10, 5);
+    to(45, 45);
+    turtle::fillcolor(0, 255, 255);
+    go(5, 25);
+    turtle::begin_fill();
+    turtle::penup();
+    go(50, 25);
+    go(25, 55);
+    turtle::end_fill();
+}
+
+} // namespace
+
+// The same drawing made where nothing lies before the origin is an independent picture of
+// it: saved with save(), it has to be the whole picture, pixel for pixel.
+void ProgramTest::saveWholeIsTheDrawingShiftedAfterTheOrigin()
+{
+    QTemporaryDir folder;
+    const QString wholePath = folder.filePath(QStringLiteral("whole.png"));
+    const QString shiftedPath = folder.filePath(QStringLiteral("shifted.png"));
+    const QPoint shift(100, 100);
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    drawAcrossTheOrigin(QPoint());
+    const std::optional<turtle::Program::Origin> told = program.saveWhole(wholePath.toStdString());
+    QVERIFY(told);
+    turtle_init();
+    drawAcrossTheOrigin(shift);
+    QVERIFY(program.save(shiftedPath.toStdString(), 700, 600));
+    const QImage whole = QImage(wholePath).convertToFormat(QImage::Format_RGB32);
+    const QImage shifted = QImage(shiftedPath).convertToFormat(QImage::Format_RGB32);
+    const QRect same(shift - QPoint(told->x, told->y), whole.size());
+    QVERIFY(told->x > 0 && told->y > 0);
+    QVERIFY(shifted.rect().contains(same));
+    QCOMPARE(whole, shifted.copy(same));
+}
+
+void ProgramTest::saveTellsOnceWhatItCutsOff_data()
+{
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<QString>("told");
+    const QString line = QStringLiteral(
+        "turtle::Program::save: lines drawn left of or above the window's top left are not in "
+        "the picture; program.saveWhole() keeps them\n");
+    QTest::newRow("inside") << Lines{{0, 0, 462, 299}} << QString();
+    QTest::newRow("right and below, saved larger") << Lines{{0, 0, 900, 700}} << QString();
+    QTest::newRow("left") << Lines{{-1, 5, 30, 5}} << line;
+    QTest::newRow("above") << Lines{{5, -1, 5, 30}} << line;
+}
+
+// Told once however often the picture is saved.
+void ProgramTest::saveTellsOnceWhatItCutsOff()
+{
+    QFETCH(Lines, lines);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("cut.png")).toStdString();
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    drawLines(lines);
     CapturedStderr errors;
-    QVERIFY(!program.save(path.toStdString()));
-    QCOMPARE(errors.text(), QStringLiteral("turtle::Program::save: %1: the turtle window has been "
-                                           "closed, and its drawing with it\n")
-                                .arg(path));
-    QVERIFY(!QFile::exists(path));
+    QVERIFY(program.save(path));
+    QVERIFY(program.save(path));
+    QCOMPARE(errors.text(), told);
 }
 
 void ProgramTest::theTurtleIsShownOverTheDrawing()

@@ -18,22 +18,22 @@ namespace {
 
 // How far from the origin the pixels a line may set reach along one axis inside the kept
 // extent, `reach` pixels beyond its end points; 0 when none lies inside.
-int keptSpan(int from, int to, int reach)
+int keptSpan(int from, int to, int reach, int kept)
 {
     const std::int64_t low = std::int64_t(std::min(from, to)) - reach;
     const std::int64_t high = std::int64_t(std::max(from, to)) + reach;
-    if (high < 0 || low >= Canvas::keptExtent)
+    if (high < 0 || low >= kept)
         return 0;
-    return int(std::min<std::int64_t>(high + 1, Canvas::keptExtent));
+    return int(std::min<std::int64_t>(high + 1, kept));
 }
 
 // Twice as large along each axis that must grow, at least as large as needed: a drawing
 // that creeps outwards is copied a few times, not at every line.
-int grownSpan(int current, int needed)
+int grownSpan(int current, int needed, int kept)
 {
     if (needed <= current)
         return current;
-    return std::max(needed, std::min(2 * current, int(Canvas::keptExtent)));
+    return std::max(needed, std::min(2 * current, kept));
 }
 
 bool isTransparent(QRgb pixel)
@@ -86,7 +86,7 @@ void Canvas::LineTo(int x, int y)
     ++m_linesDrawn;
     m_announcer->changed();
     m_fillTrace.moveTo(m_penPos);
-    m_fillTrace.addMark({FillTrace::Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth});
+    addMark({FillTrace::Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth});
     drawLine(from, m_penPos);
     emit penMoved();
 }
@@ -113,8 +113,12 @@ bool Canvas::endFill(const QColor &color)
     if (!m_fillTrace.isActive())
         return false;
     // As Python's turtle: a shape of fewer than three positions is no shape, and not filled.
-    if (m_fillTrace.shape().size() >= 3)
+    if (m_fillTrace.shape().size() >= 3) {
+        if (m_log)
+            m_log->addFill(m_fillTrace.shape(), QColor::fromRgb(color.rgb()).rgba(),
+                           m_fillTrace.marks());
         finishDrawing(fillShape(color));
+    }
     m_fillTrace.end();
     return true;
 }
@@ -161,7 +165,7 @@ void Canvas::dot(int diameter)
 {
     if (diameter < 1)
         return;
-    m_fillTrace.addMark({FillTrace::Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter});
+    addMark({FillTrace::Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter});
     m_announcer->changed();
     finishDrawing(drawDisc(m_penPos, diameter));
 }
@@ -209,6 +213,8 @@ void Canvas::setBackgroundColor(const QColor &color)
 
 void Canvas::clear()
 {
+    if (m_log)
+        m_log->clear();
     m_fillTrace.end();
     // Given back rather than emptied: the next line makes a fresh one, as the first line did.
     m_image = QImage();
@@ -250,20 +256,21 @@ bool Canvas::cover(QPoint from, QPoint to, int reach)
 {
     if (m_discarded)
         return false;
-    QSize needed(keptSpan(from.x(), to.x(), reach), keptSpan(from.y(), to.y(), reach));
+    QSize needed(keptSpan(from.x(), to.x(), reach, m_keptExtent),
+                 keptSpan(from.y(), to.y(), reach, m_keptExtent));
     if (needed.isEmpty())
         needed = QSize();
     if (m_image.isNull()) {
         m_extent = m_extent.expandedTo(size()).expandedTo(m_minimumExtent);
         m_drawn = QRect();
         m_device.clear();
-        return resizeImage(QSize(grownSpan(m_extent.width(), needed.width()),
-                                 grownSpan(m_extent.height(), needed.height())));
+        return resizeImage(QSize(grownSpan(m_extent.width(), needed.width(), m_keptExtent),
+                                 grownSpan(m_extent.height(), needed.height(), m_keptExtent)));
     }
     const QSize current = m_image.size();
     if (needed.width() > current.width() || needed.height() > current.height())
-        resizeImage(QSize(grownSpan(current.width(), needed.width()),
-                          grownSpan(current.height(), needed.height())));
+        resizeImage(QSize(grownSpan(current.width(), needed.width(), m_keptExtent),
+                          grownSpan(current.height(), needed.height(), m_keptExtent)));
     // Without room to grow, the lines are kept as far as the image reaches.
     return true;
 }
@@ -325,6 +332,13 @@ void Canvas::setPenWidth(int width)
     m_penWidth = std::max(width, 1);
 }
 
+void Canvas::addMark(const FillTrace::Mark &mark)
+{
+    m_fillTrace.addMark(mark);
+    if (m_log)
+        m_log->addMark(mark);
+}
+
 QRect Canvas::drawThinLine(QPoint from, QPoint to)
 {
     auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
@@ -345,7 +359,7 @@ QRect Canvas::drawWideLine(QPoint from, QPoint to)
     // away; the part that can touch what is kept is the same line, cut short. Cut the same
     // way whatever the image's size, it sets the same pixels in any window.
     const int margin = m_penWidth;
-    const QRect kept = QRect(0, 0, keptExtent, keptExtent) | m_image.rect();
+    const QRect kept = QRect(0, 0, m_keptExtent, m_keptExtent) | m_image.rect();
     QLineF line(from, to);
     if (!linerasterizer::clipLine(line, kept.adjusted(-margin, -margin, margin, margin)))
         return QRect();
@@ -438,11 +452,22 @@ void Canvas::resizeEvent(QResizeEvent *)
 
 void Canvas::discard()
 {
+    m_discardWanted = true;
+    if (m_held)
+        return;
     m_discarded = true;
+    m_log.reset();
     m_image = QImage();
     m_device.clear();
     m_drawn = QRect();
     m_unpainted = QRect();
+}
+
+void Canvas::holdDrawing(bool hold)
+{
+    m_held = hold;
+    if (!hold && m_discardWanted)
+        discard();
 }
 
 } // namespace turtle

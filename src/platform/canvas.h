@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deviceraster.h"
+#include "drawinglog.h"
 #include "filltrace.h"
 
 #include <QColor>
@@ -88,6 +89,18 @@ public:
     // For a window closed for good: its images are given back, and nothing drawn from now on
     // is kept (the pen still moves).
     void discard();
+    bool isDiscarded() const { return m_discarded; }
+    // From now on what is drawn left of or above the origin is logged as well, until
+    // discard(): what a picture of the whole drawing adds to image() there.
+    void startLog() { m_log.emplace(); }
+    // Null unless logging.
+    const DrawingLog *log() const { return m_log ? &*m_log : nullptr; }
+    // For a canvas that plays a log shifted: how far from its origin it keeps lines, from
+    // keptExtent up to twice that.
+    void setKeptExtent(int extent) { m_keptExtent = extent; }
+    // While held, discard() waits until the hold is released: whoever may still save the
+    // drawing of a closed window decides how long it lives.
+    void holdDrawing(bool hold);
 
 signals:
     // The pen has been moved, drawing or not.
@@ -117,6 +130,7 @@ private:
     QRect drawWideLine(QPoint from, QPoint to);
     QRect drawnInside(const QRect &area) const;
     void scheduleRepaint(const QRect &changed);
+    void addMark(const FillTrace::Mark &mark);
 
     QImage m_image;
     DeviceRaster m_device; // made at the first paint on a screen whose ratio is not 1
@@ -131,7 +145,11 @@ private:
     int m_penWidth = 1;
     qint64 m_linesDrawn = 0;
     std::unique_ptr<DescriptionAnnouncer> m_announcer;
+    std::optional<DrawingLog> m_log;
+    int m_keptExtent = keptExtent;
     bool m_discarded = false;
+    bool m_held = false;
+    bool m_discardWanted = false;
     bool m_unavailableReported = false;
     std::function<QString()> m_describeMore;
 };

@@ -1,0 +1,122 @@
+#include "wholepicture.h"
+
+#include "canvas.h"
+#include "drawinglog.h"
+#include "turtlepicture.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <variant>
+
+namespace turtle {
+
+namespace {
+
+// How far the log is shifted right and down so that what lies before the origin is kept.
+QPoint shiftFor(const DrawingLog &log)
+{
+    const QRect reach = log.reach();
+    if (reach.isEmpty())
+        return QPoint();
+    return QPoint(std::clamp(-reach.left(), 0, int(Canvas::keptExtent)),
+                  std::clamp(-reach.top(), 0, int(Canvas::keptExtent)));
+}
+
+void paintMark(Canvas &canvas, const FillTrace::Mark &mark, QPoint shift)
+{
+    const QPoint from = mark.from + shift;
+    canvas.setPenColor(QColor::fromRgba(mark.color));
+    canvas.MoveTo(from.x(), from.y());
+    if (mark.kind == FillTrace::Mark::Dot) {
+        canvas.dot(mark.width);
+        return;
+    }
+    const QPoint to = mark.to + shift;
+    canvas.setPenWidth(mark.width);
+    canvas.LineTo(to.x(), to.y());
+}
+
+// The shape alone: with no line traced along it, nothing is drawn again over the fill.
+void paintFill(Canvas &canvas, const DrawingLog::Fill &fill, QPoint shift)
+{
+    const QPoint first = fill.shape.front() + shift;
+    canvas.MoveTo(first.x(), first.y());
+    canvas.beginFill();
+    for (auto vertex = fill.shape.begin() + 1; vertex != fill.shape.end(); ++vertex)
+        canvas.MoveTo(vertex->x() + shift.x(), vertex->y() + shift.y());
+    canvas.endFill(QColor::fromRgba(fill.color));
+}
+
+void play(const DrawingLog &log, Canvas &canvas, QPoint shift)
+{
+    for (const DrawingLog::Entry &entry : log.entries()) {
+        if (const auto *mark = std::get_if<FillTrace::Mark>(&entry))
+            paintMark(canvas, *mark, shift);
+        else
+            paintFill(canvas, std::get<DrawingLog::Fill>(entry), shift);
+    }
+}
+
+// What the log draws, in client coordinates.
+struct Replay
+{
+    Canvas canvas{nullptr};
+    QPoint shift;
+
+    explicit Replay(const DrawingLog &log) : shift(shiftFor(log))
+    {
+        canvas.setKeptExtent(Canvas::keptExtent + std::max(shift.x(), shift.y()));
+        play(log, canvas, shift);
+    }
+    QRect drawn() const
+    {
+        const QPoint far(Canvas::keptExtent, Canvas::keptExtent);
+        return canvas.drawnBounds().translated(-shift) & QRect(-far, far - QPoint(1, 1));
+    }
+};
+
+} // namespace
+
+WholePicture wholeTurtlePicture(const Canvas &canvas)
+{
+    if (!canvas.log())
+        return {turtlePicture(canvas, turtlePictureSize(canvas)), QPoint()};
+    Replay replay(*canvas.log());
+    replay.canvas.setBackgroundColor(canvas.backgroundColor());
+    const QRect kept = canvas.drawnBounds() & QRect(0, 0, Canvas::keptExtent, Canvas::keptExtent);
+    const QRect frame = replay.drawn() | kept | QRect(QPoint(), layoutClientSize);
+    QImage image = turtlePicture(replay.canvas, frame.translated(replay.shift));
+    // Right of and below the origin the log holds only some marks, the image all of them.
+    const QRect after = frame & QRect(QPoint(), frame.bottomRight());
+    QPainter(&image).drawImage(after.topLeft() - frame.topLeft(), turtlePicture(canvas, after));
+    const QPoint origin = -frame.topLeft();
+    image.setText(QString::fromLatin1(wholePictureOriginKey),
+                  QStringLiteral("%1,%2").arg(origin.x()).arg(origin.y()));
+    return {image, origin};
+}
+
+bool drawnBeforeOrigin(const Canvas &canvas)
+{
+    const DrawingLog *log = canvas.log();
+    // The log's reach is rough: only a replay tells whether a pixel was set there.
+    if (!log || (log->reach().left() >= 0 && log->reach().top() >= 0))
+        return false;
+    const QRect drawn = Replay(*log).drawn();
+    return drawn.left() < 0 || drawn.top() < 0;
+}
+
+QString saveWholeTurtlePicture(const QString &path, QPoint *origin)
+{
+    QPoint whereOrigin;
+    const QString reason = writeTurtlePicture(path, [&whereOrigin](const Canvas &canvas) {
+        WholePicture whole = wholeTurtlePicture(canvas);
+        whereOrigin = whole.origin;
+        return whole.image;
+    });
+    if (reason.isEmpty() && origin)
+        *origin = whereOrigin;
+    return reason;
+}
+
+} // namespace turtle
