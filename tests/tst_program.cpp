@@ -362,6 +362,15 @@ void drawAcrossTheOrigin(QPoint shift)
     // Its centre after the origin, its edge before it.
     go(4, 12);
     turtle::dot(15);
+    // Another turtle's marks are the drawing's too.
+    turtle::Turtle other;
+    other.penup();
+    other.setposition(10 + shift.x(), 20 + shift.y());
+    other.pendown();
+    other.pencolor(200, 0, 200);
+    other.pensize(3);
+    other.setposition(-35 + shift.x(), 5 + shift.y());
+    other.dot(9);
     // Only after the origin from here on.
     turtle::pensize(1);
     turtle::pencolor(0, 0, 0);

@@ -98,7 +98,7 @@ void Canvas::strokeLine(QPoint from, QPoint to, const QColor &color, int width)
     // A mark, so that a fill the pen's turtle traces meanwhile lies beneath this line too.
     const FillTrace::Mark mark{FillTrace::Mark::Line, from, to, QColor::fromRgb(color.rgb()).rgba(),
                                std::max(width, 1)};
-    m_fillTrace.addMark(mark);
+    addMark(mark);
     finishDrawing(drawMark(mark));
     emit stroked();
 }
@@ -176,7 +176,7 @@ void Canvas::stampDot(QPoint centre, int diameter, const QColor &color)
         return;
     const FillTrace::Mark mark{FillTrace::Mark::Dot, centre, centre,
                                QColor::fromRgb(color.rgb()).rgba(), diameter};
-    m_fillTrace.addMark(mark);
+    addMark(mark);
     m_announcer->changed();
     finishDrawing(drawMark(mark));
     emit stroked();
