@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 
 namespace turtle {
@@ -23,16 +24,28 @@ QPoint shiftFor(const DrawingLog &log)
                   std::clamp(-reach.top(), 0, int(Canvas::keptExtent)));
 }
 
+// A point moved by the shift. One so far out that the sum leaves int is kept at int's limit:
+// a line to it turns by at most keptExtent / 2^31, a few millionths, which only a line
+// reaching that far can show.
+QPoint shifted(QPoint point, QPoint shift)
+{
+    const auto add = [](int value, int by) {
+        return int(std::clamp<qint64>(qint64(value) + by, std::numeric_limits<int>::min(),
+                                      std::numeric_limits<int>::max()));
+    };
+    return QPoint(add(point.x(), shift.x()), add(point.y(), shift.y()));
+}
+
 void paintMark(Canvas &canvas, const FillTrace::Mark &mark, QPoint shift)
 {
-    const QPoint from = mark.from + shift;
+    const QPoint from = shifted(mark.from, shift);
     canvas.setPenColor(QColor::fromRgba(mark.color));
     canvas.MoveTo(from.x(), from.y());
     if (mark.kind == FillTrace::Mark::Dot) {
         canvas.dot(mark.width);
         return;
     }
-    const QPoint to = mark.to + shift;
+    const QPoint to = shifted(mark.to, shift);
     canvas.setPenWidth(mark.width);
     canvas.LineTo(to.x(), to.y());
 }
@@ -40,11 +53,13 @@ void paintMark(Canvas &canvas, const FillTrace::Mark &mark, QPoint shift)
 // The shape alone: with no line traced along it, nothing is drawn again over the fill.
 void paintFill(Canvas &canvas, const DrawingLog::Fill &fill, QPoint shift)
 {
-    const QPoint first = fill.shape.front() + shift;
+    const QPoint first = shifted(fill.shape.front(), shift);
     canvas.MoveTo(first.x(), first.y());
     canvas.beginFill();
-    for (auto vertex = fill.shape.begin() + 1; vertex != fill.shape.end(); ++vertex)
-        canvas.MoveTo(vertex->x() + shift.x(), vertex->y() + shift.y());
+    for (auto vertex = fill.shape.begin() + 1; vertex != fill.shape.end(); ++vertex) {
+        const QPoint point = shifted(*vertex, shift);
+        canvas.MoveTo(point.x(), point.y());
+    }
     canvas.endFill(QColor::fromRgba(fill.color));
 }
 
