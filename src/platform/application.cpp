@@ -35,18 +35,11 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 
 Application::~Application()
 {
-    m_fontDatabaseWarmUp.reset();
     // Newest first, so that a window never outlives one created after it.
     while (!m_forms.empty()) {
         delete m_forms.back();
         m_forms.pop_back();
     }
-}
-
-void Application::warmFontDatabase()
-{
-    if (!m_fontDatabaseWarmUp)
-        m_fontDatabaseWarmUp = std::make_unique<FontDatabaseWarmUp>(font().toString());
 }
 
 Application *Application::instance()

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "fontdatabasewarmup.h"
 #include "form.h"
 
 #include <QApplication>
 #include <QPointer>
 
-#include <memory>
 #include <vector>
 
 namespace turtle {
@@ -52,9 +50,6 @@ public:
     int run();
     // Gives every window the turtle icon in all its sizes.
     void setApplicationIcon();
-    // Has Qt's font database built on a thread of its own, while the window system answers
-    // the first window's map, rather than in that window's first paint.
-    void warmFontDatabase();
 
 signals:
     // A window the application has just taken into its ownership.
@@ -73,7 +68,6 @@ private:
     std::vector<QPointer<QWidget>> m_forms;
     QPointer<QWidget> m_mainForm;
     bool m_iconAfterPaint = false;
-    std::unique_ptr<FontDatabaseWarmUp> m_fontDatabaseWarmUp;
 };
 
 } // namespace turtle

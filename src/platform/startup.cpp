@@ -53,10 +53,6 @@ std::unique_ptr<Application> startApplication(int &argc, char **argv)
     auto application = std::make_unique<Application>(argc, argv);
     faults.started();
     passOnEachMessageOnce();
-    // Only a window on a display is waited for: without one there is nothing to win.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))
-        application->warmFontDatabase();
     return application;
 }
 
