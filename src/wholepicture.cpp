@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <variant>
+#include <memory>
 
 namespace turtle {
 
@@ -36,41 +36,26 @@ QPoint shifted(QPoint point, QPoint shift)
     return QPoint(add(point.x(), shift.x()), add(point.y(), shift.y()));
 }
 
-void paintMark(Canvas &canvas, const FillTrace::Mark &mark, QPoint shift)
+Mark shiftedMark(const Mark &mark, QPoint shift)
 {
-    const QPoint from = shifted(mark.from, shift);
-    canvas.setPenColor(QColor::fromRgba(mark.color));
-    canvas.MoveTo(from.x(), from.y());
-    if (mark.kind == FillTrace::Mark::Dot) {
-        canvas.dot(mark.width);
-        return;
+    Mark moved = mark;
+    moved.from = shifted(mark.from, shift);
+    moved.to = shifted(mark.to, shift);
+    if (mark.fill) {
+        auto fill = std::make_shared<FilledShape>();
+        for (const QPoint vertex : mark.fill->shape)
+            fill->shape.push_back(shifted(vertex, shift));
+        for (const Mark &over : mark.fill->over)
+            fill->over.push_back(shiftedMark(over, shift));
+        moved.fill = std::move(fill);
     }
-    const QPoint to = shifted(mark.to, shift);
-    canvas.setPenWidth(mark.width);
-    canvas.LineTo(to.x(), to.y());
-}
-
-// The shape alone: with no line traced along it, nothing is drawn again over the fill.
-void paintFill(Canvas &canvas, const DrawingLog::Fill &fill, QPoint shift)
-{
-    const QPoint first = shifted(fill.shape.front(), shift);
-    canvas.MoveTo(first.x(), first.y());
-    canvas.beginFill();
-    for (auto vertex = fill.shape.begin() + 1; vertex != fill.shape.end(); ++vertex) {
-        const QPoint point = shifted(*vertex, shift);
-        canvas.MoveTo(point.x(), point.y());
-    }
-    canvas.endFill(QColor::fromRgba(fill.color));
+    return moved;
 }
 
 void play(const DrawingLog &log, Canvas &canvas, QPoint shift)
 {
-    for (const DrawingLog::Entry &entry : log.entries()) {
-        if (const auto *mark = std::get_if<FillTrace::Mark>(&entry))
-            paintMark(canvas, *mark, shift);
-        else
-            paintFill(canvas, std::get<DrawingLog::Fill>(entry), shift);
-    }
+    for (const DrawingLog::Entry &entry : log.entries())
+        canvas.redraw(shiftedMark(entry.mark, shift));
 }
 
 // What the log draws, in client coordinates.

@@ -75,7 +75,7 @@ Canvas::~Canvas() = default;
 void Canvas::MoveTo(int x, int y)
 {
     m_penPos = QPoint(x, y);
-    m_fillTrace.moveTo(m_penPos);
+    tracePen(0, m_penPos);
     emit penMoved();
 }
 
@@ -85,9 +85,8 @@ void Canvas::LineTo(int x, int y)
     m_penPos = QPoint(x, y);
     ++m_linesDrawn;
     m_announcer->changed();
-    m_fillTrace.moveTo(m_penPos);
-    addMark({FillTrace::Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth});
-    drawLine(from, m_penPos);
+    tracePen(0, m_penPos);
+    draw({Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth, {}, {}});
     emit penMoved();
 }
 
@@ -95,100 +94,176 @@ void Canvas::strokeLine(QPoint from, QPoint to, const QColor &color, int width)
 {
     ++m_linesDrawn;
     m_announcer->changed();
-    // A mark, so that a fill the pen's turtle traces meanwhile lies beneath this line too.
-    const FillTrace::Mark mark{FillTrace::Mark::Line, from, to, QColor::fromRgb(color.rgb()).rgba(),
-                               std::max(width, 1)};
-    addMark(mark);
-    finishDrawing(drawMark(mark));
+    draw({Mark::Line, from, to, QColor::fromRgb(color.rgb()).rgba(), std::max(width, 1), {}, {}});
     emit stroked();
 }
 
-void Canvas::beginFill()
+void Canvas::beginFill(int turtle)
 {
-    m_fillTrace.begin(m_penPos);
+    beginFill(turtle, m_penPos);
 }
 
-bool Canvas::endFill(const QColor &color)
+void Canvas::beginFill(int turtle, QPoint pen)
 {
-    if (!m_fillTrace.isActive())
+    m_fillTraces[turtle].begin(pen, currentAction());
+}
+
+void Canvas::tracePen(int turtle, QPoint pen)
+{
+    if (FillTrace *shape = trace(turtle))
+        shape->moveTo(pen, currentAction());
+}
+
+bool Canvas::isFilling(int turtle) const
+{
+    const auto found = m_fillTraces.find(turtle);
+    return found != m_fillTraces.end() && found->second.isActive();
+}
+
+bool Canvas::endFill(const QColor &color, int turtle)
+{
+    FillTrace *shape = trace(turtle);
+    if (!shape)
         return false;
     // As Python's turtle: a shape of fewer than three positions is no shape, and not filled.
-    if (m_fillTrace.shape().size() >= 3) {
-        if (m_log)
-            m_log->addFill(m_fillTrace.shape(), QColor::fromRgb(color.rgb()).rgba(),
-                           m_fillTrace.marks());
-        finishDrawing(fillShape(color));
+    if (shape->shape().size() >= 3) {
+        auto filled = std::make_shared<FilledShape>(FilledShape{shape->shape(), shape->marks()});
+        m_announcer->changed();
+        draw({Mark::Fill, filled->shape.front(), filled->shape.front(),
+              QColor::fromRgb(color.rgb()).rgba(), 1, std::move(filled), {}});
     }
-    m_fillTrace.end();
+    cancelFill(turtle);
     return true;
 }
 
-QRect Canvas::fillShape(const QColor &color)
+void Canvas::cancelFill(int turtle)
 {
-    const std::vector<QPoint> &shape = m_fillTrace.shape();
-    const auto [left, right] = std::minmax_element(
-        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
-    const auto [top, bottom] = std::minmax_element(
-        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-    if (!cover(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()), 0))
-        return QRect();
-    std::vector<turtlecore::Pixel> vertices;
-    vertices.reserve(shape.size());
-    for (const QPoint vertex : shape)
-        vertices.push_back({vertex.x(), vertex.y()});
-    const auto spans = turtlecore::polygonSpans(vertices, pixelBox(m_image.rect()));
-    QRect changed = fillSpans(m_image, spans, QColor::fromRgb(color.rgb()).rgba());
-    // What was drawn while the shape was traced lies over its fill, drawn again in order.
-    for (const FillTrace::Mark &mark : m_fillTrace.marks())
-        changed |= drawMark(mark);
-    return changed;
+    m_fillTraces.erase(turtle);
 }
 
-QRect Canvas::drawMark(const FillTrace::Mark &mark)
+FillTrace *Canvas::trace(int turtle)
 {
-    const QColor penColor = m_penColor;
-    const int penWidth = m_penWidth;
-    m_penColor = QColor::fromRgba(mark.color);
-    m_penWidth = mark.width;
-    QRect changed;
-    if (mark.kind == FillTrace::Mark::Dot)
-        changed = drawDisc(mark.from, mark.width);
-    else if (coverLine(mark.from, mark.to))
-        changed =
-            m_penWidth == 1 ? drawThinLine(mark.from, mark.to) : drawWideLine(mark.from, mark.to);
-    m_penColor = penColor;
-    m_penWidth = penWidth;
-    return changed;
+    const auto found = m_fillTraces.find(turtle);
+    return found != m_fillTraces.end() && found->second.isActive() ? &found->second : nullptr;
 }
 
 void Canvas::dot(int diameter)
 {
     if (diameter < 1)
         return;
-    addMark({FillTrace::Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter});
     m_announcer->changed();
-    finishDrawing(drawDisc(m_penPos, diameter));
+    draw({Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter, {}, {}});
 }
 
 void Canvas::stampDot(QPoint centre, int diameter, const QColor &color)
 {
     if (diameter < 1)
         return;
-    const FillTrace::Mark mark{FillTrace::Mark::Dot, centre, centre,
-                               QColor::fromRgb(color.rgb()).rgba(), diameter};
-    addMark(mark);
     m_announcer->changed();
-    finishDrawing(drawMark(mark));
+    draw({Mark::Dot, centre, centre, QColor::fromRgb(color.rgb()).rgba(), diameter, {}, {}});
     emit stroked();
 }
 
-QRect Canvas::drawDisc(QPoint centre, int diameter)
+void Canvas::pressImage(const QImage &image, QPoint topLeft)
 {
-    if (!cover(centre, centre, diameter / 2 + 1))
-        return QRect();
-    const auto spans =
-        turtlecore::discSpans({centre.x(), centre.y()}, diameter, pixelBox(m_image.rect()));
-    return fillSpans(m_image, spans, m_penColor.rgba());
+    if (image.isNull())
+        return;
+    m_announcer->changed();
+    auto pressed = std::make_shared<const QImage>(
+        image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    draw({Mark::Image, topLeft, topLeft, 0, 1, {}, std::move(pressed)});
+    emit stroked();
+}
+
+void Canvas::redraw(const Mark &mark)
+{
+    draw(mark);
+}
+
+// A new mark: kept for fills being traced, the log and undo, and drawn.
+void Canvas::draw(const Mark &mark)
+{
+    addMark(mark);
+    if (!coverMark(mark))
+        return;
+    const bool thin = mark.kind == Mark::Line && mark.width == 1;
+    const QRect changed = paint(m_image, mark, thin);
+    if (thin && !changed.isEmpty() && !m_device.isNull()) {
+        // Already plotted pixel by pixel; a join between device squares may lie on a
+        // neighbour's device pixels.
+        m_drawn |= changed;
+        scheduleRepaint(changed.adjusted(-1, -1, 1, 1));
+        return;
+    }
+    finishDrawing(changed);
+}
+
+ActionId Canvas::startAction(int turtle)
+{
+    m_actionStarted = true;
+    return m_record.start(turtle, [this](const Mark &mark) { settle(mark); });
+}
+
+ActionId Canvas::currentAction() const
+{
+    return m_record.lastAction();
+}
+
+bool Canvas::undo(ActionId action)
+{
+    if (!m_record.remove(action))
+        return false;
+    for (auto &[turtle, shape] : m_fillTraces)
+        shape.forget(action);
+    if (m_log)
+        m_log->forget(action);
+    m_announcer->changed();
+    paintAgain();
+    return true;
+}
+
+void Canvas::restorePen(QPoint pen)
+{
+    m_penPos = pen;
+    emit penMoved();
+}
+
+// What the record no longer holds goes into the settled image, as it was drawn.
+void Canvas::settle(const Mark &mark)
+{
+    if (m_image.isNull())
+        return;
+    if (m_settled.size() != m_image.size()) {
+        QImage settled = allocate(m_image.size());
+        if (settled.isNull())
+            return;
+        if (!m_settledDrawn.isEmpty())
+            QPainter(&settled).drawImage(m_settledDrawn.topLeft(), m_settled, m_settledDrawn);
+        m_settled = std::move(settled);
+    }
+    m_settledDrawn |= paint(m_settled, mark, false);
+}
+
+// The drawing made again from what was settled and what the record holds: after an undo.
+void Canvas::paintAgain()
+{
+    if (m_image.isNull())
+        return;
+    QImage image = allocate(m_image.size());
+    if (image.isNull())
+        return;
+    m_drawn = m_settled.isNull() ? QRect() : m_settledDrawn;
+    if (!m_drawn.isEmpty()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(m_drawn.topLeft(), m_settled, m_drawn);
+    }
+    for (const DrawingRecord::Entry &entry : m_record.entries())
+        m_drawn |= paint(image, entry.mark, false);
+    m_image = std::move(image);
+    m_device.clear();
+    m_unpainted = QRect();
+    update();
 }
 
 // Whatever set the pixels of `changed`: the device picture follows, and the screen.
@@ -215,7 +290,8 @@ void Canvas::clear()
 {
     if (m_log)
         m_log->clear();
-    m_fillTrace.end();
+    m_fillTraces.clear();
+    forgetRecord();
     // Given back rather than emptied: the next line makes a fresh one, as the first line did.
     m_image = QImage();
     m_device.clear();
@@ -225,29 +301,82 @@ void Canvas::clear()
     update();
 }
 
-void Canvas::drawLine(QPoint from, QPoint to)
+void Canvas::forgetRecord()
 {
-    if (!coverLine(from, to))
-        return;
-    // Our own rasterizer for 1-pixel lines: Qt's cosmetic lines do not put every pixel where
-    // rounding the exact line puts it, nor leave the end pixel to the next segment.
-    const QRect changed = m_penWidth == 1 ? drawThinLine(from, to) : drawWideLine(from, to);
-    if (changed.isEmpty())
-        return;
-    m_drawn |= changed;
-    if (m_device.isNull()) {
-        scheduleRepaint(changed);
-        return;
-    }
-    if (m_penWidth != 1)
-        m_device.plotArea(m_image, changed);
-    // A join between device squares may lie on a neighbour's device pixels.
-    scheduleRepaint(changed.adjusted(-1, -1, 1, 1));
+    m_record.clear();
+    m_settled = QImage();
+    m_settledDrawn = QRect();
 }
 
-bool Canvas::coverLine(QPoint from, QPoint to)
+// Makes the image hold every pixel `mark` may set, as far as the kept extent goes; false
+// when there is no image to draw into.
+bool Canvas::coverMark(const Mark &mark)
 {
-    return cover(from, to, m_penWidth == 1 ? 0 : m_penWidth);
+    switch (mark.kind) {
+    case Mark::Line:
+        return cover(mark.from, mark.to, mark.width == 1 ? 0 : mark.width);
+    case Mark::Dot:
+        return cover(mark.from, mark.from, mark.width / 2 + 1);
+    case Mark::Image:
+        return cover(mark.from, mark.from + QPoint(mark.image->width(), mark.image->height()), 0);
+    case Mark::Fill:
+        break;
+    }
+    const std::vector<QPoint> &shape = mark.fill->shape;
+    const auto [left, right] = std::minmax_element(
+        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] = std::minmax_element(
+        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    bool covered = cover(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()), 0);
+    for (const Mark &over : mark.fill->over)
+        covered = coverMark(over) || covered;
+    return covered;
+}
+
+QRect Canvas::paint(QImage &target, const Mark &mark, bool plotDevice) const
+{
+    switch (mark.kind) {
+    case Mark::Line:
+        return mark.width == 1 ? paintThinLine(target, mark, plotDevice)
+                               : paintWideLine(target, mark);
+    case Mark::Dot:
+        return paintDisc(target, mark);
+    case Mark::Fill:
+        return paintFill(target, mark);
+    case Mark::Image:
+        return paintImage(target, mark);
+    }
+    return QRect();
+}
+
+QRect Canvas::paintFill(QImage &target, const Mark &mark) const
+{
+    std::vector<turtlecore::Pixel> vertices;
+    vertices.reserve(mark.fill->shape.size());
+    for (const QPoint vertex : mark.fill->shape)
+        vertices.push_back({vertex.x(), vertex.y()});
+    const auto spans = turtlecore::polygonSpans(vertices, pixelBox(target.rect()));
+    QRect changed = fillSpans(target, spans, mark.color);
+    // What was drawn while the shape was traced lies over its fill, drawn again in order.
+    for (const Mark &over : mark.fill->over)
+        changed |= paint(target, over, false);
+    return changed;
+}
+
+QRect Canvas::paintDisc(QImage &target, const Mark &mark) const
+{
+    const auto spans = turtlecore::discSpans({mark.from.x(), mark.from.y()}, mark.width,
+                                             pixelBox(target.rect()));
+    return fillSpans(target, spans, mark.color);
+}
+
+QRect Canvas::paintImage(QImage &target, const Mark &mark) const
+{
+    QPainter painter(&target);
+    painter.drawImage(mark.from, *mark.image);
+    painter.end();
+    return drawnInside(target,
+                       QRect(mark.from, mark.image->size()).intersected(target.rect()));
 }
 
 // Makes the image hold what may be set from `reach` pixels before `from` to as far beyond
@@ -332,53 +461,68 @@ void Canvas::setPenWidth(int width)
     m_penWidth = std::max(width, 1);
 }
 
-void Canvas::addMark(const FillTrace::Mark &mark)
+void Canvas::addMark(const Mark &mark)
 {
-    m_fillTrace.addMark(mark);
+    if (m_discarded)
+        return;
+    // Drawn without an action of a turtle's (a test, a replay): an action of its own.
+    if (!m_actionStarted)
+        m_record.start(-1, [this](const Mark &settled) { settle(settled); });
+    const ActionId action = m_record.lastAction();
+    for (auto &[turtle, shape] : m_fillTraces)
+        shape.addMark(mark, action);
+    m_record.add(mark);
     if (m_log)
-        m_log->addMark(mark);
+        m_log->addMark(mark, action);
 }
 
-QRect Canvas::drawThinLine(QPoint from, QPoint to)
+QRect Canvas::paintThinLine(QImage &target, const Mark &mark, bool plotDevice) const
 {
-    auto *pixels = reinterpret_cast<QRgb *>(m_image.bits());
-    const qsizetype stride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const QRgb color = m_penColor.rgba();
-    if (m_device.isNull())
+    // Our own rasterizer for 1-pixel lines: Qt's cosmetic lines do not put every pixel where
+    // rounding the exact line puts it, nor leave the end pixel to the next segment.
+    auto *pixels = reinterpret_cast<QRgb *>(target.bits());
+    const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb color = mark.color;
+    if (!plotDevice || m_device.isNull())
         return linerasterizer::forEachLinePixel(
-            from, to, m_image.rect(), [=](int x, int y) { pixels[y * stride + x] = color; });
-    return linerasterizer::forEachLinePixel(from, to, m_image.rect(), [=, this](int x, int y) {
-        pixels[y * stride + x] = color;
-        m_device.plot(m_image, x, y);
-    });
+            mark.from, mark.to, target.rect(),
+            [=](int x, int y) { pixels[y * stride + x] = color; });
+    // The device picture is the canvas's own, and follows its image only.
+    DeviceRaster &device = const_cast<DeviceRaster &>(m_device);
+    return linerasterizer::forEachLinePixel(mark.from, mark.to, target.rect(),
+                                            [=, &device, &target](int x, int y) {
+                                                pixels[y * stride + x] = color;
+                                                device.plot(target, x, y);
+                                            });
 }
 
-QRect Canvas::drawWideLine(QPoint from, QPoint to)
+QRect Canvas::paintWideLine(QImage &target, const Mark &mark) const
 {
     // QPainter rasterizes in fixed point and cannot take end points billions of pixels
     // away; the part that can touch what is kept is the same line, cut short. Cut the same
     // way whatever the image's size, it sets the same pixels in any window.
-    const int margin = m_penWidth;
-    const QRect kept = QRect(0, 0, m_keptExtent, m_keptExtent) | m_image.rect();
-    QLineF line(from, to);
+    const int margin = mark.width;
+    const QRect kept = QRect(0, 0, m_keptExtent, m_keptExtent) | target.rect();
+    QLineF line(mark.from, mark.to);
     if (!linerasterizer::clipLine(line, kept.adjusted(-margin, -margin, margin, margin)))
         return QRect();
-    QPainter painter(&m_image);
-    painter.setPen(QPen(m_penColor, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainter painter(&target);
+    painter.setPen(QPen(QColor::fromRgba(mark.color), mark.width, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     painter.drawLine(line);
     painter.end();
-    return drawnInside(QRectF(line.p1(), line.p2())
-                           .normalized()
-                           .toAlignedRect()
-                           .adjusted(-margin, -margin, margin, margin)
-                           .intersected(m_image.rect()));
+    return drawnInside(target, QRectF(line.p1(), line.p2())
+                                   .normalized()
+                                   .toAlignedRect()
+                                   .adjusted(-margin, -margin, margin, margin)
+                                   .intersected(target.rect()));
 }
 
-QRect Canvas::drawnInside(const QRect &area) const
+QRect Canvas::drawnInside(const QImage &image, const QRect &area)
 {
     // Trimmed from each side while the row or column there holds nothing drawn.
-    const auto row = [this](int y) {
-        return reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+    const auto row = [&image](int y) {
+        return reinterpret_cast<const QRgb *>(image.constScanLine(y));
     };
     const auto rowEmpty = [&](int y, const QRect &within) {
         return std::all_of(row(y) + within.left(), row(y) + within.right() + 1, isTransparent);
@@ -457,6 +601,8 @@ void Canvas::discard()
         return;
     m_discarded = true;
     m_log.reset();
+    m_fillTraces.clear();
+    forgetRecord();
     m_image = QImage();
     m_device.clear();
     m_drawn = QRect();

@@ -2,7 +2,9 @@
 
 #include "deviceraster.h"
 #include "drawinglog.h"
+#include "drawingrecord.h"
 #include "filltrace.h"
+#include "mark.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -52,17 +55,37 @@ public:
     // Widths below 1 draw 1 pixel wide.
     void setPenWidth(int width);
 
-    // Filling as Python's turtle fills: the pen positions from beginFill on trace a shape,
-    // which endFill fills beneath what was drawn meanwhile. Begun again, the shape restarts.
-    void beginFill();
-    bool isFilling() const { return m_fillTrace.isActive(); }
+    // Filling as Python's turtle fills: the positions of a turtle's pen from beginFill on
+    // trace a shape, which endFill fills beneath what was drawn meanwhile. Begun again, the
+    // shape restarts. The pen's own turtle is turtle 0; others tell where their pens go.
+    void beginFill(int turtle = 0);
+    void beginFill(int turtle, QPoint pen);
+    void tracePen(int turtle, QPoint pen);
+    bool isFilling(int turtle = 0) const;
     // Fills the shape traced since beginFill in `color` and ends it; false, filling nothing,
     // when none was begun.
-    bool endFill(const QColor &color);
+    bool endFill(const QColor &color, int turtle = 0);
+    // Ends the shape without filling it.
+    void cancelFill(int turtle = 0);
     // A disc `diameter` pixels across at the pen in the pen's colour; below 1 nothing.
     void dot(int diameter);
     // A disc as dot draws it, at `centre` in `color`, leaving the pen as it is.
     void stampDot(QPoint centre, int diameter, const QColor &color);
+    // `image` laid over the drawing with its top left at `topLeft`: a stamp, a text.
+    void pressImage(const QImage &image, QPoint topLeft);
+    // A mark drawn again exactly as it was drawn, the pen staying where it is.
+    void redraw(const Mark &mark);
+
+    // What `turtle` does from now on until the next action is one action: undo(action) takes
+    // back everything it drew.
+    ActionId startAction(int turtle);
+    // Takes back what `action` drew, and the positions it added to a fill being traced;
+    // false when it is no longer held (too old, or cleared).
+    bool undo(ActionId action);
+    // Whether undo(action) would take it back.
+    bool holdsAction(ActionId action) const { return m_record.holds(action); }
+    // Moves the pen without drawing or tracing a fill: the pen goes back where it was.
+    void restorePen(QPoint pen);
 
     // What the drawing lies on, white unless set; what a picture of it shows where nothing
     // was drawn.
@@ -116,23 +139,34 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void drawLine(QPoint from, QPoint to);
-    bool coverLine(QPoint from, QPoint to);
+    void draw(const Mark &mark);
+    bool coverMark(const Mark &mark);
     bool cover(QPoint from, QPoint to, int reach);
     void finishDrawing(const QRect &changed);
-    QRect fillShape(const QColor &color);
-    QRect drawMark(const FillTrace::Mark &mark);
-    QRect drawDisc(QPoint centre, int diameter);
+    QRect paint(QImage &target, const Mark &mark, bool plotDevice) const;
+    QRect paintFill(QImage &target, const Mark &mark) const;
+    QRect paintDisc(QImage &target, const Mark &mark) const;
+    QRect paintImage(QImage &target, const Mark &mark) const;
+    QRect paintThinLine(QImage &target, const Mark &mark, bool plotDevice) const;
+    QRect paintWideLine(QImage &target, const Mark &mark) const;
     bool resizeImage(QSize size);
     QImage allocate(QSize size);
     void paintScaled(QPainter &painter, const QRect &area);
-    QRect drawThinLine(QPoint from, QPoint to);
-    QRect drawWideLine(QPoint from, QPoint to);
-    QRect drawnInside(const QRect &area) const;
     void scheduleRepaint(const QRect &changed);
-    void addMark(const FillTrace::Mark &mark);
+    void addMark(const Mark &mark);
+    void settle(const Mark &mark);
+    void paintAgain();
+    void forgetRecord();
+    FillTrace *trace(int turtle);
+    ActionId currentAction() const;
+    static QRect drawnInside(const QImage &image, const QRect &area);
 
     QImage m_image;
+    // What the actions the record no longer holds drew; null until the first is settled.
+    QImage m_settled;
+    QRect m_settledDrawn;
+    DrawingRecord m_record;
+    bool m_actionStarted = false;
     DeviceRaster m_device; // made at the first paint on a screen whose ratio is not 1
     QSize m_extent;        // the largest client size seen while shown: what a window shows
     QSize m_minimumExtent;
@@ -141,7 +175,7 @@ private:
     QPoint m_penPos;
     QColor m_penColor = Qt::black;
     QColor m_backgroundColor = Qt::white;
-    FillTrace m_fillTrace;
+    std::map<int, FillTrace> m_fillTraces;
     int m_penWidth = 1;
     qint64 m_linesDrawn = 0;
     std::unique_ptr<DescriptionAnnouncer> m_announcer;

@@ -14,23 +14,36 @@ QPoint clamped(QPoint point)
     return QPoint(std::clamp(point.x(), -far, far), std::clamp(point.y(), -far, far));
 }
 
-// The pixels a mark may set, as the canvas covers them before drawing it.
-QRect markArea(const FillTrace::Mark &mark)
-{
-    const int margin = mark.kind == FillTrace::Mark::Dot ? mark.width / 2 + 1
-                       : mark.width == 1                 ? 0
-                                                         : mark.width;
-    return QRect(clamped(mark.from), clamped(mark.to))
-        .normalized()
-        .adjusted(-margin, -margin, margin, margin);
-}
-
 QRect shapeArea(const std::vector<QPoint> &shape)
 {
     QRect area;
     for (const QPoint vertex : shape)
         area |= QRect(clamped(vertex), clamped(vertex));
     return area;
+}
+
+// The pixels a mark may set, as the canvas covers them before drawing it.
+QRect markArea(const Mark &mark)
+{
+    switch (mark.kind) {
+    case Mark::Fill: {
+        QRect area = shapeArea(mark.fill->shape);
+        for (const Mark &over : mark.fill->over)
+            area |= markArea(over);
+        return area;
+    }
+    case Mark::Image:
+        return QRect(clamped(mark.from), mark.image->size());
+    case Mark::Dot:
+    case Mark::Line:
+        break;
+    }
+    const int margin = mark.kind == Mark::Dot ? mark.width / 2 + 1
+                       : mark.width == 1      ? 0
+                                              : mark.width;
+    return QRect(clamped(mark.from), clamped(mark.to))
+        .normalized()
+        .adjusted(-margin, -margin, margin, margin);
 }
 
 bool beforeOrigin(const QRect &area)
@@ -40,26 +53,18 @@ bool beforeOrigin(const QRect &area)
 
 } // namespace
 
-void DrawingLog::addMark(const FillTrace::Mark &mark)
+void DrawingLog::addMark(const Mark &mark, ActionId action)
 {
     const QRect area = markArea(mark);
     if (!beforeOrigin(area))
         return;
-    m_entries.emplace_back(mark);
-    extendReach(area);
+    m_entries.push_back({mark, action});
+    m_reach |= area;
 }
 
-void DrawingLog::addFill(const std::vector<QPoint> &shape, QRgb color,
-                         const std::vector<FillTrace::Mark> &marks)
+void DrawingLog::forget(ActionId action)
 {
-    const QRect area = shapeArea(shape);
-    if (!beforeOrigin(area))
-        return;
-    // Marks that stay after the origin are drawn again only over pixels the image keeps.
-    m_entries.emplace_back(Fill{shape, color});
-    extendReach(area);
-    for (const FillTrace::Mark &mark : marks)
-        addMark(mark);
+    std::erase_if(m_entries, [action](const Entry &entry) { return entry.action == action; });
 }
 
 void DrawingLog::clear()
@@ -67,11 +72,6 @@ void DrawingLog::clear()
     // Given back, not just emptied: a long drawing's log would outlive it otherwise.
     std::vector<Entry>().swap(m_entries);
     m_reach = QRect();
-}
-
-void DrawingLog::extendReach(const QRect &area)
-{
-    m_reach |= area;
 }
 
 } // namespace turtle

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "mark.h"
+
 #include <QPoint>
-#include <QRgb>
 
 #include <vector>
 
@@ -9,37 +10,29 @@ namespace turtle {
 
 // What a fill needs of the moves since the shape was begun: the pen positions, which trace
 // the shape, and what was drawn meanwhile, to be drawn again over the fill as Tk keeps the
-// outline on top. Nothing from before: the drawing itself is never recorded.
+// outline on top. Each position and mark remembers the action that made it, for undo.
 class FillTrace
 {
 public:
-    // Something drawn while the shape was traced: a line from `from` to `to`, or a dot of
-    // diameter `width` at `from`.
-    struct Mark
-    {
-        enum Kind { Line, Dot };
-        Kind kind = Line;
-        QPoint from;
-        QPoint to;
-        QRgb color = 0;
-        int width = 1;
-    };
-
     bool isActive() const { return m_active; }
     // The shape starts again at `pen`. Begun again while active, the marks are kept: they
     // lie over the fill still, as Python's begin_fill keeps the fill beneath them.
-    void begin(QPoint pen);
+    void begin(QPoint pen, ActionId action);
     // The pen went to `pen`, drawing or not.
-    void moveTo(QPoint pen);
-    void addMark(const Mark &mark);
+    void moveTo(QPoint pen, ActionId action);
+    void addMark(const Mark &mark, ActionId action);
     const std::vector<QPoint> &shape() const { return m_shape; }
     const std::vector<Mark> &marks() const { return m_marks; }
+    // What `action` added is taken out again; the start of the shape stays.
+    void forget(ActionId action);
     // Forgets the shape and the marks: nothing is traced any more.
     void end();
 
 private:
     std::vector<QPoint> m_shape;
+    std::vector<ActionId> m_shapeActions;
     std::vector<Mark> m_marks;
+    std::vector<ActionId> m_markActions;
     bool m_active = false;
 };
 
