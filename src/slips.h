@@ -20,6 +20,9 @@ enum class Slip {
     DotNotDrawable,
     UnknownKey,
     LinesCutOff,
+    NothingToUndo,
+    UnknownAlignment,
+    TextNotWritable,
 };
 
 // Prints `line` unless a slip of this kind has been told already. Called on the application's

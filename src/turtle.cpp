@@ -4,6 +4,9 @@
 #include "slipwording.h"
 #include "turtlecore.h"
 #include "turtlegraphik.h"
+#include "turtleshape.h"
+#include "undostack.h"
+#include "writing.h"
 
 #include <QPointer>
 
@@ -20,6 +23,63 @@ class Turtle::Private
 {
 public:
     Private() { bindTo(turtlegraphik); }
+    // Another turtle where `other` is, with a fill and undo of its own.
+    Private(const Private &other)
+        : pen(other.pen), heading(other.heading), down(other.down), colour(other.colour),
+          width(other.width), fill(other.fill), m_window(other.m_window), m_bound(other.m_bound)
+    {
+    }
+    Private &operator=(const Private &other)
+    {
+        if (Canvas *canvas = m_window ? &m_window->canvas() : nullptr)
+            canvas->cancelFill(id);
+        pen = other.pen;
+        heading = other.heading;
+        down = other.down;
+        colour = other.colour;
+        width = other.width;
+        fill = other.fill;
+        m_window = other.m_window;
+        m_bound = other.m_bound;
+        m_undo.clear();
+        return *this;
+    }
+    ~Private()
+    {
+        if (m_window)
+            m_window->canvas().cancelFill(id);
+    }
+
+    // As canvas(), with the call recorded for undo.
+    Canvas *acting(const char *call)
+    {
+        Canvas *canvas = this->canvas(call);
+        if (canvas)
+            record(*canvas);
+        return canvas;
+    }
+
+    void record(Canvas &canvas) { m_undo.push(canvas.startAction(id), state(canvas)); }
+
+    // Takes back the last action; false when there is none left.
+    bool undo(Canvas &canvas)
+    {
+        const auto step = m_undo.pop();
+        if (!step || !canvas.undo(step->action)) {
+            m_undo.clear();
+            return false;
+        }
+        const State &before = step->before;
+        pen = before.pen;
+        heading = before.heading;
+        down = before.down;
+        colour = before.colour;
+        width = before.width;
+        fill = before.fill;
+        if (!before.filling)
+            canvas.cancelFill(id);
+        return true;
+    }
 
     // The canvas for `call`: none before turtle_init or once the window has gone, said once.
     Canvas *canvas(const char *call)
@@ -67,6 +127,7 @@ public:
         if (down)
             canvas.strokeLine(QPoint(pen.x, pen.y), QPoint(pixel.x, pixel.y), colour, width);
         pen = pixel;
+        canvas.tracePen(id, QPoint(pen.x, pen.y));
     }
 
     turtlecore::Pixel pen;
@@ -74,8 +135,30 @@ public:
     bool down = true;
     QColor colour = Qt::black;
     int width = 1;
+    QColor fill = Qt::black;
+    // This turtle's fills and actions on the canvas; the module's turtle is 0.
+    const int id = ++turtlesMade;
 
 private:
+    struct State
+    {
+        turtlecore::Pixel pen;
+        double heading = 0;
+        bool down = true;
+        QColor colour;
+        int width = 1;
+        QColor fill;
+        bool filling = false;
+    };
+
+    State state(const Canvas &canvas) const
+    {
+        return {pen, heading, down, colour, width, fill, canvas.isFilling(id)};
+    }
+
+    static inline int turtlesMade = 0;
+    UndoStack<State> m_undo;
+
     void bindTo(Tturtlegraphik *window)
     {
         if (!window)
@@ -103,31 +186,31 @@ Turtle &Turtle::operator=(const Turtle &other)
 
 void Turtle::forward(double distance)
 {
-    if (Canvas *canvas = d->canvas("turtle::Turtle::forward"))
+    if (Canvas *canvas = d->acting("turtle::Turtle::forward"))
         d->moveBy(*canvas, "turtle::Turtle::forward", distance, distance);
 }
 
 void Turtle::back(double distance)
 {
-    if (Canvas *canvas = d->canvas("turtle::Turtle::back"))
+    if (Canvas *canvas = d->acting("turtle::Turtle::back"))
         d->moveBy(*canvas, "turtle::Turtle::back", distance, -distance);
 }
 
 void Turtle::left(double angle)
 {
-    if (d->canvas("turtle::Turtle::left"))
+    if (d->acting("turtle::Turtle::left"))
         d->turnBy("turtle::Turtle::left", angle, angle);
 }
 
 void Turtle::right(double angle)
 {
-    if (d->canvas("turtle::Turtle::right"))
+    if (d->acting("turtle::Turtle::right"))
         d->turnBy("turtle::Turtle::right", angle, -angle);
 }
 
 void Turtle::setheading(double angle)
 {
-    if (!d->canvas("turtle::Turtle::setheading"))
+    if (!d->acting("turtle::Turtle::setheading"))
         return;
     d->heading = angle;
     if (!std::isfinite(angle))
@@ -147,7 +230,7 @@ void Turtle::home()
 
 void Turtle::setposition(double x, double y)
 {
-    Canvas *canvas = d->canvas("turtle::Turtle::setposition");
+    Canvas *canvas = d->acting("turtle::Turtle::setposition");
     if (!canvas)
         return;
     const auto pixel = turtlecore::toPixel(turtlecore::Target{x, y});
@@ -161,13 +244,13 @@ void Turtle::setposition(double x, double y)
 
 void Turtle::penup()
 {
-    if (d->canvas("turtle::Turtle::penup"))
+    if (d->acting("turtle::Turtle::penup"))
         d->down = false;
 }
 
 void Turtle::pendown()
 {
-    if (d->canvas("turtle::Turtle::pendown"))
+    if (d->acting("turtle::Turtle::pendown"))
         d->down = true;
 }
 
@@ -213,6 +296,7 @@ void Turtle::circle(double radius, double extent, int steps)
     Canvas *canvas = d->canvas(call);
     if (!canvas || !circleCanBeDrawn(call, radius, extent, steps))
         return;
+    d->record(*canvas);
     // The sides and turns of the module's circle, so that the vertices are the same.
     const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);
     d->turnBy(call, arc.turn / 2, arc.turn / 2);
@@ -225,20 +309,20 @@ void Turtle::circle(double radius, double extent, int steps)
 
 void Turtle::pencolor(int r, int g, int b)
 {
-    if (d->canvas("turtle::Turtle::pencolor"))
+    if (d->acting("turtle::Turtle::pencolor"))
         d->colour = clampedColour(r, g, b);
 }
 
 void Turtle::pencolor(std::string_view name)
 {
-    if (d->canvas("turtle::Turtle::pencolor"))
+    if (d->acting("turtle::Turtle::pencolor"))
         if (const auto colour = namedColour("turtle::Turtle::pencolor", name, "the pen"))
             d->colour = *colour;
 }
 
 void Turtle::pensize(int width)
 {
-    if (d->canvas("turtle::Turtle::pensize"))
+    if (d->acting("turtle::Turtle::pensize"))
         d->width = std::max(width, 1);
 }
 
@@ -254,8 +338,73 @@ void Turtle::dot(int diameter)
                                            "draws nothing");
         return;
     }
+    d->record(*canvas);
     canvas->stampDot(QPoint(d->pen.x, d->pen.y),
                      diameter == 0 ? defaultDotDiameter(d->width) : diameter, d->colour);
+}
+
+void Turtle::fillcolor(std::string_view name)
+{
+    if (d->acting("turtle::Turtle::fillcolor"))
+        if (const auto colour = namedColour("turtle::Turtle::fillcolor", name, "the fill"))
+            d->fill = *colour;
+}
+
+void Turtle::fillcolor(int r, int g, int b)
+{
+    if (d->acting("turtle::Turtle::fillcolor"))
+        d->fill = clampedColour(r, g, b);
+}
+
+void Turtle::begin_fill()
+{
+    if (Canvas *canvas = d->acting("turtle::Turtle::begin_fill"))
+        canvas->beginFill(d->id, QPoint(d->pen.x, d->pen.y));
+}
+
+void Turtle::end_fill()
+{
+    Canvas *canvas = d->acting("turtle::Turtle::end_fill");
+    if (canvas && !canvas->endFill(d->fill, d->id))
+        tellOnce(Slip::NoShapeToFill, "turtle::Turtle::end_fill: no shape is being traced to "
+                                      "fill; call begin_fill() before its first move");
+}
+
+int Turtle::stamp()
+{
+    Canvas *canvas = d->acting("turtle::Turtle::stamp");
+    if (!canvas)
+        return 0;
+    const int half = turtleShapeSide / 2;
+    canvas->pressImage(turtleStamp(d->heading, d->colour, d->fill),
+                       QPoint(d->pen.x - half, d->pen.y - half));
+    static int stamps = 0;
+    return ++stamps;
+}
+
+void Turtle::write(std::string_view text, bool move, std::string_view align, int size)
+{
+    const char *call = "turtle::Turtle::write";
+    Canvas *canvas = d->canvas(call);
+    if (!canvas)
+        return;
+    const auto written = writtenText(call, text, align, size, d->colour);
+    if (!written)
+        return;
+    d->record(*canvas);
+    const QPoint pen(d->pen.x, d->pen.y);
+    canvas->pressImage(written->image, pen + written->offset);
+    if (move)
+        d->goTo(*canvas, {pen.x() + written->offset.x() + written->advance, pen.y()});
+}
+
+void Turtle::undo()
+{
+    Canvas *canvas = d->canvas("turtle::Turtle::undo");
+    if (canvas && !d->undo(*canvas))
+        tellOnce(Slip::NothingToUndo,
+                 "turtle::Turtle::undo: there is nothing left to undo; a turtle keeps its "
+                 "last 1000 actions, and clear and turtle_init forget them");
 }
 
 } // namespace turtle

@@ -4,6 +4,9 @@
 #include "slips.h"
 #include "slipwording.h"
 #include "turtlecore.h"
+#include "turtleshape.h"
+#include "undostack.h"
+#include "writing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +57,62 @@ Canvas *currentCanvas(const char *call)
 
 // The colour end_fill fills with: the turtle's, as richtung is, and black at turtle_init.
 QColor fillColour = Qt::black;
+
+// What the module's turtle was before an action, beyond its window's drawing: what undo
+// puts back.
+struct ModuleTurtle
+{
+    QPoint pen;
+    double x = 0;
+    double y = 0;
+    double heading = 0;
+    bool down = true;
+    QColor penColour;
+    int penWidth = 1;
+    QColor fill;
+    bool filling = false;
+};
+
+turtle::UndoStack<ModuleTurtle> undoSteps;
+
+ModuleTurtle moduleTurtle(const Canvas &canvas)
+{
+    return {canvas.penPos(),   neux,       neuy,
+            richtung,          penaktiv,   canvas.penColor(),
+            canvas.penWidth(), fillColour, canvas.isFilling()};
+}
+
+void restore(Canvas &canvas, const ModuleTurtle &turtle)
+{
+    canvas.restorePen(turtle.pen);
+    neux = turtle.x;
+    neuy = turtle.y;
+    richtung = turtle.heading;
+    penaktiv = turtle.down;
+    canvas.setPenColor(turtle.penColour);
+    canvas.setPenWidth(turtle.penWidth);
+    fillColour = turtle.fill;
+    // A shape begun by the action taken back is no longer traced.
+    if (!turtle.filling)
+        canvas.cancelFill();
+}
+
+// A learner's call on the module's turtle that undo can take back whole, however many moves
+// and turns it makes.
+void recordAction(Canvas &canvas)
+{
+    const ModuleTurtle before = moduleTurtle(canvas);
+    undoSteps.push(canvas.startAction(0), before);
+}
+
+// The current window's canvas for `call`, with the call recorded for undo; as currentCanvas.
+Canvas *actingCanvas(const char *call)
+{
+    Canvas *canvas = currentCanvas(call);
+    if (canvas)
+        recordAction(*canvas);
+    return canvas;
+}
 
 // The pen to `pixel`, drawing a line there while the pen is down.
 void penTo(Canvas &canvas, turtlecore::Pixel pixel)
@@ -116,6 +175,19 @@ void reportUnshownDrawing(const Tturtlegraphik *window, QSize size)
         size.width(), size.height(), qPrintable(window->windowTitle()));
 }
 
+// The turtle as turtle_init puts it: at home facing right, the pen down, black and one pixel
+// wide, with nothing to undo.
+void startAtHome(Canvas &canvas)
+{
+    canvas.MoveTo(homex, homey);
+    canvas.setPenColor(Qt::black);
+    canvas.setPenWidth(1);
+    fillColour = Qt::black;
+    richtung = 0;
+    penaktiv = true;
+    undoSteps.clear();
+}
+
 } // namespace
 
 Tturtlegraphik::Tturtlegraphik(QWidget *parent) : Form(parent)
@@ -171,25 +243,20 @@ void turtle_init()
     homex = home.x;
     homey = home.y;
     Canvas &canvas = turtlegraphik->canvas();
-    canvas.MoveTo(homex, homey);
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(1);
-    fillColour = Qt::black;
-    richtung = 0;
-    penaktiv = true;
+    startAtHome(canvas);
     turtlegraphik->show();
 }
 
 void lft(double winkel)
 {
     // Turning needs no window, and turtle_init faces the turtle right again anyway.
-    currentCanvas("lft");
+    actingCanvas("lft");
     turnBy("lft", winkel, winkel);
 }
 
 void forwd(double schritt)
 {
-    if (Canvas *canvas = currentCanvas("forwd"))
+    if (Canvas *canvas = actingCanvas("forwd"))
         moveBy(*canvas, "forwd", schritt, schritt);
 }
 
@@ -197,26 +264,26 @@ namespace turtle {
 
 void pencolor(int r, int g, int b)
 {
-    if (Canvas *canvas = currentCanvas("turtle::pencolor"))
+    if (Canvas *canvas = actingCanvas("turtle::pencolor"))
         canvas->setPenColor(clampedColour(r, g, b));
 }
 
 void pencolor(std::string_view name)
 {
-    if (Canvas *canvas = currentCanvas("turtle::pencolor"))
+    if (Canvas *canvas = actingCanvas("turtle::pencolor"))
         if (const auto colour = namedColour("turtle::pencolor", name, "the pen"))
             canvas->setPenColor(*colour);
 }
 
 void pensize(int width)
 {
-    if (Canvas *canvas = currentCanvas("turtle::pensize"))
+    if (Canvas *canvas = actingCanvas("turtle::pensize"))
         canvas->setPenWidth(width);
 }
 
 void moveto(int x, int y)
 {
-    if (Canvas *canvas = currentCanvas("turtle::moveto")) {
+    if (Canvas *canvas = actingCanvas("turtle::moveto")) {
         neux = x;
         neuy = y;
         canvas->MoveTo(x, y);
@@ -225,7 +292,7 @@ void moveto(int x, int y)
 
 void lineto(int x, int y)
 {
-    if (Canvas *canvas = currentCanvas("turtle::lineto")) {
+    if (Canvas *canvas = actingCanvas("turtle::lineto")) {
         neux = x;
         neuy = y;
         canvas->LineTo(x, y);
@@ -240,31 +307,31 @@ Point position()
 
 void forward(double distance)
 {
-    if (Canvas *canvas = currentCanvas("turtle::forward"))
+    if (Canvas *canvas = actingCanvas("turtle::forward"))
         moveBy(*canvas, "turtle::forward", distance, distance);
 }
 
 void back(double distance)
 {
-    if (Canvas *canvas = currentCanvas("turtle::back"))
+    if (Canvas *canvas = actingCanvas("turtle::back"))
         moveBy(*canvas, "turtle::back", distance, -distance);
 }
 
 void left(double angle)
 {
-    if (currentCanvas("turtle::left"))
+    if (actingCanvas("turtle::left"))
         turnBy("turtle::left", angle, angle);
 }
 
 void right(double angle)
 {
-    if (currentCanvas("turtle::right"))
+    if (actingCanvas("turtle::right"))
         turnBy("turtle::right", angle, -angle);
 }
 
 void setheading(double angle)
 {
-    if (!currentCanvas("turtle::setheading"))
+    if (!actingCanvas("turtle::setheading"))
         return;
     richtung = angle;
     if (!std::isfinite(angle))
@@ -285,7 +352,7 @@ void home()
 
 void setposition(double x, double y)
 {
-    Canvas *canvas = currentCanvas("turtle::setposition");
+    Canvas *canvas = actingCanvas("turtle::setposition");
     if (!canvas)
         return;
     neux = x;
@@ -300,13 +367,13 @@ void setposition(double x, double y)
 
 void penup()
 {
-    if (currentCanvas("turtle::penup"))
+    if (actingCanvas("turtle::penup"))
         penaktiv = false;
 }
 
 void pendown()
 {
-    if (currentCanvas("turtle::pendown"))
+    if (actingCanvas("turtle::pendown"))
         penaktiv = true;
 }
 
@@ -347,6 +414,7 @@ void circle(double radius, double extent, int steps)
     Canvas *canvas = currentCanvas("turtle::circle");
     if (!canvas || !circleCanBeDrawn("turtle::circle", radius, extent, steps))
         return;
+    recordAction(*canvas);
     // Each side and turn as forwd and lft make them, so that the vertices are theirs.
     const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);
     turnBy("turtle::circle", arc.turn / 2, arc.turn / 2);
@@ -359,26 +427,26 @@ void circle(double radius, double extent, int steps)
 
 void fillcolor(std::string_view name)
 {
-    if (currentCanvas("turtle::fillcolor"))
+    if (actingCanvas("turtle::fillcolor"))
         if (const auto colour = namedColour("turtle::fillcolor", name, "the fill"))
             fillColour = *colour;
 }
 
 void fillcolor(int r, int g, int b)
 {
-    if (currentCanvas("turtle::fillcolor"))
+    if (actingCanvas("turtle::fillcolor"))
         fillColour = clampedColour(r, g, b);
 }
 
 void begin_fill()
 {
-    if (Canvas *canvas = currentCanvas("turtle::begin_fill"))
+    if (Canvas *canvas = actingCanvas("turtle::begin_fill"))
         canvas->beginFill();
 }
 
 void end_fill()
 {
-    Canvas *canvas = currentCanvas("turtle::end_fill");
+    Canvas *canvas = actingCanvas("turtle::end_fill");
     if (canvas && !canvas->endFill(fillColour))
         tellOnce(Slip::NoShapeToFill, "turtle::end_fill: no shape is being traced to fill; call "
                                       "turtle::begin_fill() before its first move");
@@ -395,6 +463,7 @@ void dot(int diameter)
                                            "draws nothing");
         return;
     }
+    recordAction(*canvas);
     canvas->dot(diameter == 0 ? defaultDotDiameter(canvas->penWidth()) : diameter);
 }
 
@@ -413,8 +482,70 @@ void bgcolor(int r, int g, int b)
 
 void clear()
 {
-    if (Canvas *canvas = currentCanvas("turtle::clear"))
+    // As Python's clear: what was drawn cannot be undone after.
+    if (Canvas *canvas = currentCanvas("turtle::clear")) {
         canvas->clear();
+        undoSteps.clear();
+    }
+}
+
+void reset()
+{
+    if (Canvas *canvas = currentCanvas("turtle::reset")) {
+        canvas->clear();
+        startAtHome(*canvas);
+        // A move home, as far as the last target goes.
+        neux = homex;
+        neuy = homey;
+    }
+}
+
+void undo()
+{
+    Canvas *canvas = currentCanvas("turtle::undo");
+    if (!canvas)
+        return;
+    const auto step = undoSteps.pop();
+    if (!step || !canvas->undo(step->action)) {
+        undoSteps.clear();
+        tellOnce(Slip::NothingToUndo,
+                 "turtle::undo: there is nothing left to undo; the turtle keeps its last "
+                 "1000 actions, and clear, reset and turtle_init forget them");
+        return;
+    }
+    restore(*canvas, step->before);
+}
+
+int stamp()
+{
+    Canvas *canvas = actingCanvas("turtle::stamp");
+    if (!canvas)
+        return 0;
+    const int half = turtleShapeSide / 2;
+    canvas->pressImage(turtleStamp(richtung, canvas->penColor(), fillColour),
+                       canvas->penPos() - QPoint(half, half));
+    static int stamps = 0;
+    return ++stamps;
+}
+
+void write(std::string_view text, bool move, std::string_view align, int size)
+{
+    Canvas *canvas = currentCanvas("turtle::write");
+    if (!canvas)
+        return;
+    const auto written = writtenText("turtle::write", text, align, size, canvas->penColor());
+    if (!written)
+        return;
+    recordAction(*canvas);
+    canvas->pressImage(written->image, canvas->penPos() + written->offset);
+    if (move) {
+        // As Python's: to the text's end along the line, drawing there while the pen is down.
+        const QPoint end(canvas->penPos().x() + written->offset.x() + written->advance,
+                         canvas->penPos().y());
+        neux = end.x();
+        neuy = end.y();
+        penTo(*canvas, {end.x(), end.y()});
+    }
 }
 
 } // namespace turtle

@@ -41,13 +41,13 @@ Mark shiftedMark(const Mark &mark, QPoint shift)
     Mark moved = mark;
     moved.from = shifted(mark.from, shift);
     moved.to = shifted(mark.to, shift);
-    if (mark.fill) {
-        auto fill = std::make_shared<FilledShape>();
-        for (const QPoint vertex : mark.fill->shape)
-            fill->shape.push_back(shifted(vertex, shift));
-        for (const Mark &over : mark.fill->over)
+    if (mark.kind == Mark::Fill) {
+        auto fill = std::make_shared<MarkShape>();
+        for (const QPoint vertex : mark.shape->outline)
+            fill->outline.push_back(shifted(vertex, shift));
+        for (const Mark &over : mark.shape->over)
             fill->over.push_back(shiftedMark(over, shift));
-        moved.fill = std::move(fill);
+        moved.shape = std::move(fill);
     }
     return moved;
 }

@@ -86,7 +86,7 @@ void Canvas::LineTo(int x, int y)
     ++m_linesDrawn;
     m_announcer->changed();
     tracePen(0, m_penPos);
-    draw({Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth, {}, {}});
+    draw({Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth, {}});
     emit penMoved();
 }
 
@@ -94,7 +94,7 @@ void Canvas::strokeLine(QPoint from, QPoint to, const QColor &color, int width)
 {
     ++m_linesDrawn;
     m_announcer->changed();
-    draw({Mark::Line, from, to, QColor::fromRgb(color.rgb()).rgba(), std::max(width, 1), {}, {}});
+    draw({Mark::Line, from, to, QColor::fromRgb(color.rgb()).rgba(), std::max(width, 1), {}});
     emit stroked();
 }
 
@@ -127,10 +127,10 @@ bool Canvas::endFill(const QColor &color, int turtle)
         return false;
     // As Python's turtle: a shape of fewer than three positions is no shape, and not filled.
     if (shape->shape().size() >= 3) {
-        auto filled = std::make_shared<FilledShape>(FilledShape{shape->shape(), shape->marks()});
+        auto filled = std::make_shared<MarkShape>(MarkShape{shape->shape(), shape->marks(), {}});
         m_announcer->changed();
-        draw({Mark::Fill, filled->shape.front(), filled->shape.front(),
-              QColor::fromRgb(color.rgb()).rgba(), 1, std::move(filled), {}});
+        const QPoint first = filled->outline.front();
+        draw({Mark::Fill, first, first, QColor::fromRgb(color.rgb()).rgba(), 1, std::move(filled)});
     }
     cancelFill(turtle);
     return true;
@@ -152,7 +152,7 @@ void Canvas::dot(int diameter)
     if (diameter < 1)
         return;
     m_announcer->changed();
-    draw({Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter, {}, {}});
+    draw({Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter, {}});
 }
 
 void Canvas::stampDot(QPoint centre, int diameter, const QColor &color)
@@ -160,7 +160,7 @@ void Canvas::stampDot(QPoint centre, int diameter, const QColor &color)
     if (diameter < 1)
         return;
     m_announcer->changed();
-    draw({Mark::Dot, centre, centre, QColor::fromRgb(color.rgb()).rgba(), diameter, {}, {}});
+    draw({Mark::Dot, centre, centre, QColor::fromRgb(color.rgb()).rgba(), diameter, {}});
     emit stroked();
 }
 
@@ -169,9 +169,9 @@ void Canvas::pressImage(const QImage &image, QPoint topLeft)
     if (image.isNull())
         return;
     m_announcer->changed();
-    auto pressed = std::make_shared<const QImage>(
-        image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    draw({Mark::Image, topLeft, topLeft, 0, 1, {}, std::move(pressed)});
+    auto pressed = std::make_shared<const MarkShape>(
+        MarkShape{{}, {}, image.convertToFormat(QImage::Format_ARGB32_Premultiplied)});
+    draw({Mark::Image, topLeft, topLeft, 0, 1, std::move(pressed)});
     emit stroked();
 }
 
@@ -187,7 +187,7 @@ void Canvas::draw(const Mark &mark)
     if (!coverMark(mark))
         return;
     const bool thin = mark.kind == Mark::Line && mark.width == 1;
-    const QRect changed = paint(m_image, mark, thin);
+    const QRect changed = paintCovering(mark, m_record.covered(), thin);
     if (thin && !changed.isEmpty() && !m_device.isNull()) {
         // Already plotted pixel by pixel; a join between device squares may lie on a
         // neighbour's device pixels.
@@ -198,10 +198,29 @@ void Canvas::draw(const Mark &mark)
     finishDrawing(changed);
 }
 
+// Paints `mark` into the image, noting in `covered` each pixel it changes and what it was.
+QRect Canvas::paintCovering(const Mark &mark, std::vector<DrawingRecord::Run> &covered,
+                            bool plotDevice)
+{
+    if (mark.kind == Mark::Line && mark.width == 1)
+        return paintThinLine(m_image, mark, plotDevice, &covered);
+    const QRect reach = markReach(mark) & m_image.rect();
+    const QImage before = m_image.copy(reach);
+    const QRect changed = paint(m_image, mark, false);
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y - reach.top()));
+        const auto *is = reinterpret_cast<const QRgb *>(m_image.constScanLine(y));
+        for (int x = changed.left(); x <= changed.right(); ++x)
+            if (was[x - reach.left()] != is[x])
+                DrawingRecord::cover(covered, x, y, was[x - reach.left()]);
+    }
+    return changed;
+}
+
 ActionId Canvas::startAction(int turtle)
 {
     m_actionStarted = true;
-    return m_record.start(turtle, [this](const Mark &mark) { settle(mark); });
+    return m_record.start(turtle);
 }
 
 ActionId Canvas::currentAction() const
@@ -211,59 +230,47 @@ ActionId Canvas::currentAction() const
 
 bool Canvas::undo(ActionId action)
 {
-    if (!m_record.remove(action))
+    auto &actions = m_record.actions();
+    const auto taken = std::find_if(actions.begin(), actions.end(),
+                                    [action](const auto &held) { return held.id == action; });
+    if (taken == actions.end())
         return false;
+    // Back to the pixels before the action, then what came after it drawn again.
+    if (!m_image.isNull())
+        for (auto later = actions.end(); later != taken;)
+            uncover(*--later);
+    const auto next = actions.erase(taken);
+    for (auto later = next; later != actions.end(); ++later) {
+        later->covered.clear();
+        for (const Mark &mark : later->marks)
+            if (!m_image.isNull() && coverMark(mark))
+                paintCovering(mark, later->covered, false);
+    }
     for (auto &[turtle, shape] : m_fillTraces)
         shape.forget(action);
     if (m_log)
         m_log->forget(action);
+    if (!m_image.isNull())
+        m_drawn = drawnInside(m_image, m_drawn);
+    m_device.clear();
+    m_unpainted = QRect();
     m_announcer->changed();
-    paintAgain();
+    update();
     return true;
+}
+
+void Canvas::uncover(const DrawingRecord::Action &action)
+{
+    for (auto run = action.covered.rbegin(); run != action.covered.rend(); ++run) {
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(run->y));
+        std::fill(line + run->x, line + run->x + run->length, run->color);
+    }
 }
 
 void Canvas::restorePen(QPoint pen)
 {
     m_penPos = pen;
     emit penMoved();
-}
-
-// What the record no longer holds goes into the settled image, as it was drawn.
-void Canvas::settle(const Mark &mark)
-{
-    if (m_image.isNull())
-        return;
-    if (m_settled.size() != m_image.size()) {
-        QImage settled = allocate(m_image.size());
-        if (settled.isNull())
-            return;
-        if (!m_settledDrawn.isEmpty())
-            QPainter(&settled).drawImage(m_settledDrawn.topLeft(), m_settled, m_settledDrawn);
-        m_settled = std::move(settled);
-    }
-    m_settledDrawn |= paint(m_settled, mark, false);
-}
-
-// The drawing made again from what was settled and what the record holds: after an undo.
-void Canvas::paintAgain()
-{
-    if (m_image.isNull())
-        return;
-    QImage image = allocate(m_image.size());
-    if (image.isNull())
-        return;
-    m_drawn = m_settled.isNull() ? QRect() : m_settledDrawn;
-    if (!m_drawn.isEmpty()) {
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(m_drawn.topLeft(), m_settled, m_drawn);
-    }
-    for (const DrawingRecord::Entry &entry : m_record.entries())
-        m_drawn |= paint(image, entry.mark, false);
-    m_image = std::move(image);
-    m_device.clear();
-    m_unpainted = QRect();
-    update();
 }
 
 // Whatever set the pixels of `changed`: the device picture follows, and the screen.
@@ -304,8 +311,6 @@ void Canvas::clear()
 void Canvas::forgetRecord()
 {
     m_record.clear();
-    m_settled = QImage();
-    m_settledDrawn = QRect();
 }
 
 // Makes the image hold every pixel `mark` may set, as far as the kept extent goes; false
@@ -318,17 +323,18 @@ bool Canvas::coverMark(const Mark &mark)
     case Mark::Dot:
         return cover(mark.from, mark.from, mark.width / 2 + 1);
     case Mark::Image:
-        return cover(mark.from, mark.from + QPoint(mark.image->width(), mark.image->height()), 0);
+        return cover(mark.from,
+                     mark.from + QPoint(mark.shape->image.width(), mark.shape->image.height()), 0);
     case Mark::Fill:
         break;
     }
-    const std::vector<QPoint> &shape = mark.fill->shape;
+    const std::vector<QPoint> &shape = mark.shape->outline;
     const auto [left, right] = std::minmax_element(
         shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
     const auto [top, bottom] = std::minmax_element(
         shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     bool covered = cover(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()), 0);
-    for (const Mark &over : mark.fill->over)
+    for (const Mark &over : mark.shape->over)
         covered = coverMark(over) || covered;
     return covered;
 }
@@ -337,7 +343,7 @@ QRect Canvas::paint(QImage &target, const Mark &mark, bool plotDevice) const
 {
     switch (mark.kind) {
     case Mark::Line:
-        return mark.width == 1 ? paintThinLine(target, mark, plotDevice)
+        return mark.width == 1 ? paintThinLine(target, mark, plotDevice, nullptr)
                                : paintWideLine(target, mark);
     case Mark::Dot:
         return paintDisc(target, mark);
@@ -352,31 +358,31 @@ QRect Canvas::paint(QImage &target, const Mark &mark, bool plotDevice) const
 QRect Canvas::paintFill(QImage &target, const Mark &mark) const
 {
     std::vector<turtlecore::Pixel> vertices;
-    vertices.reserve(mark.fill->shape.size());
-    for (const QPoint vertex : mark.fill->shape)
+    vertices.reserve(mark.shape->outline.size());
+    for (const QPoint vertex : mark.shape->outline)
         vertices.push_back({vertex.x(), vertex.y()});
     const auto spans = turtlecore::polygonSpans(vertices, pixelBox(target.rect()));
     QRect changed = fillSpans(target, spans, mark.color);
     // What was drawn while the shape was traced lies over its fill, drawn again in order.
-    for (const Mark &over : mark.fill->over)
+    for (const Mark &over : mark.shape->over)
         changed |= paint(target, over, false);
     return changed;
 }
 
 QRect Canvas::paintDisc(QImage &target, const Mark &mark) const
 {
-    const auto spans = turtlecore::discSpans({mark.from.x(), mark.from.y()}, mark.width,
-                                             pixelBox(target.rect()));
+    const auto spans =
+        turtlecore::discSpans({mark.from.x(), mark.from.y()}, mark.width, pixelBox(target.rect()));
     return fillSpans(target, spans, mark.color);
 }
 
 QRect Canvas::paintImage(QImage &target, const Mark &mark) const
 {
     QPainter painter(&target);
-    painter.drawImage(mark.from, *mark.image);
+    painter.drawImage(mark.from, mark.shape->image);
     painter.end();
     return drawnInside(target,
-                       QRect(mark.from, mark.image->size()).intersected(target.rect()));
+                       QRect(mark.from, mark.shape->image.size()).intersected(target.rect()));
 }
 
 // Makes the image hold what may be set from `reach` pixels before `from` to as far beyond
@@ -467,7 +473,7 @@ void Canvas::addMark(const Mark &mark)
         return;
     // Drawn without an action of a turtle's (a test, a replay): an action of its own.
     if (!m_actionStarted)
-        m_record.start(-1, [this](const Mark &settled) { settle(settled); });
+        m_record.start(-1);
     const ActionId action = m_record.lastAction();
     for (auto &[turtle, shape] : m_fillTraces)
         shape.addMark(mark, action);
@@ -476,23 +482,26 @@ void Canvas::addMark(const Mark &mark)
         m_log->addMark(mark, action);
 }
 
-QRect Canvas::paintThinLine(QImage &target, const Mark &mark, bool plotDevice) const
+QRect Canvas::paintThinLine(QImage &target, const Mark &mark, bool plotDevice,
+                            std::vector<DrawingRecord::Run> *covered) const
 {
     // Our own rasterizer for 1-pixel lines: Qt's cosmetic lines do not put every pixel where
     // rounding the exact line puts it, nor leave the end pixel to the next segment.
     auto *pixels = reinterpret_cast<QRgb *>(target.bits());
     const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
     const QRgb color = mark.color;
-    if (!plotDevice || m_device.isNull())
-        return linerasterizer::forEachLinePixel(
-            mark.from, mark.to, target.rect(),
-            [=](int x, int y) { pixels[y * stride + x] = color; });
-    // The device picture is the canvas's own, and follows its image only.
-    DeviceRaster &device = const_cast<DeviceRaster &>(m_device);
+    DeviceRaster *device =
+        plotDevice && !m_device.isNull() ? const_cast<DeviceRaster *>(&m_device) : nullptr;
     return linerasterizer::forEachLinePixel(mark.from, mark.to, target.rect(),
-                                            [=, &device, &target](int x, int y) {
-                                                pixels[y * stride + x] = color;
-                                                device.plot(target, x, y);
+                                            [=, &target](int x, int y) {
+                                                QRgb &pixel = pixels[y * stride + x];
+                                                if (covered && pixel != color)
+                                                    DrawingRecord::cover(*covered, x, y, pixel);
+                                                pixel = color;
+                                                // The device picture is the canvas's own, and
+                                                // follows its image only.
+                                                if (device)
+                                                    device->plot(target, x, y);
                                             });
 }
 
@@ -507,8 +516,8 @@ QRect Canvas::paintWideLine(QImage &target, const Mark &mark) const
     if (!linerasterizer::clipLine(line, kept.adjusted(-margin, -margin, margin, margin)))
         return QRect();
     QPainter painter(&target);
-    painter.setPen(QPen(QColor::fromRgba(mark.color), mark.width, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(
+        QPen(QColor::fromRgba(mark.color), mark.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(line);
     painter.end();
     return drawnInside(target, QRectF(line.p1(), line.p2())

@@ -147,24 +147,23 @@ private:
     QRect paintFill(QImage &target, const Mark &mark) const;
     QRect paintDisc(QImage &target, const Mark &mark) const;
     QRect paintImage(QImage &target, const Mark &mark) const;
-    QRect paintThinLine(QImage &target, const Mark &mark, bool plotDevice) const;
+    QRect paintThinLine(QImage &target, const Mark &mark, bool plotDevice,
+                        std::vector<DrawingRecord::Run> *covered) const;
+    QRect paintCovering(const Mark &mark, std::vector<DrawingRecord::Run> &covered,
+                        bool plotDevice);
+    void uncover(const DrawingRecord::Action &action);
     QRect paintWideLine(QImage &target, const Mark &mark) const;
     bool resizeImage(QSize size);
     QImage allocate(QSize size);
     void paintScaled(QPainter &painter, const QRect &area);
     void scheduleRepaint(const QRect &changed);
     void addMark(const Mark &mark);
-    void settle(const Mark &mark);
-    void paintAgain();
     void forgetRecord();
     FillTrace *trace(int turtle);
     ActionId currentAction() const;
     static QRect drawnInside(const QImage &image, const QRect &area);
 
     QImage m_image;
-    // What the actions the record no longer holds drew; null until the first is settled.
-    QImage m_settled;
-    QRect m_settledDrawn;
     DrawingRecord m_record;
     bool m_actionStarted = false;
     DeviceRaster m_device; // made at the first paint on a screen whose ratio is not 1

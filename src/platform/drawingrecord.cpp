@@ -4,25 +4,42 @@
 
 namespace turtle {
 
-ActionId DrawingRecord::start(int turtle, const std::function<void(const Mark &)> &settle)
+ActionId DrawingRecord::start(int turtle)
 {
     m_turtles.insert(turtle);
     const std::size_t kept = actionsPerTurtle * m_turtles.size();
-    // Settled a quarter at a time, not one per action: the drawing before them is painted
-    // in runs.
+    // Forgotten a quarter at a time: the deque gives its blocks back in runs.
     if (m_actions.size() >= kept + kept / 4)
-        while (m_actions.size() >= kept)
-            settleOldest(settle);
-    m_actions.push_back({m_next, 0});
+        m_actions.erase(m_actions.begin(), m_actions.end() - std::ptrdiff_t(kept - 1));
+    m_actions.push_back({m_next, {}, {}});
     return m_next++;
 }
 
 void DrawingRecord::add(const Mark &mark)
 {
     if (m_actions.empty())
-        m_actions.push_back({m_next++, 0});
-    ++m_actions.back().markCount;
-    m_entries.push_back({mark, m_actions.back().id});
+        start(-1);
+    m_actions.back().marks.push_back(mark);
+}
+
+std::vector<DrawingRecord::Run> &DrawingRecord::covered()
+{
+    if (m_actions.empty())
+        start(-1);
+    return m_actions.back().covered;
+}
+
+void DrawingRecord::cover(std::vector<Run> &covered, int x, int y, QRgb color)
+{
+    if (!covered.empty()) {
+        Run &last = covered.back();
+        if (last.y == y && last.color == color && last.x + last.length == x &&
+            last.length < UINT16_MAX) {
+            ++last.length;
+            return;
+        }
+    }
+    covered.push_back({std::uint16_t(x), std::uint16_t(y), 1, color});
 }
 
 bool DrawingRecord::holds(ActionId action) const
@@ -31,32 +48,11 @@ bool DrawingRecord::holds(ActionId action) const
                        [action](const Action &held) { return held.id == action; });
 }
 
-bool DrawingRecord::remove(ActionId action)
-{
-    const auto held = std::find_if(m_actions.begin(), m_actions.end(),
-                                   [action](const Action &a) { return a.id == action; });
-    if (held == m_actions.end())
-        return false;
-    m_actions.erase(held);
-    std::erase_if(m_entries, [action](const Entry &entry) { return entry.action == action; });
-    return true;
-}
-
 void DrawingRecord::clear()
 {
-    m_entries.clear();
-    m_actions.clear();
+    // Given back, not just emptied.
+    std::deque<Action>().swap(m_actions);
     m_turtles.clear();
-}
-
-void DrawingRecord::settleOldest(const std::function<void(const Mark &)> &settle)
-{
-    const Action oldest = m_actions.front();
-    m_actions.pop_front();
-    for (std::size_t i = 0; i < oldest.markCount; ++i) {
-        settle(m_entries.front().mark);
-        m_entries.pop_front();
-    }
 }
 
 } // namespace turtle

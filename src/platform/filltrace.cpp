@@ -7,7 +7,7 @@ namespace turtle {
 namespace {
 
 // Erases the items whose action is `action`, keeping the two vectors side by side.
-template<typename Item>
+template <typename Item>
 void eraseMadeBy(std::vector<Item> &items, std::vector<ActionId> &actions, ActionId action,
                  std::size_t keepFirst)
 {

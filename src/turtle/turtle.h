@@ -47,6 +47,18 @@ public:
     void pencolor(std::nullptr_t) = delete;
     void pensize(int width);
     void dot(int diameter = 0);
+    void fillcolor(std::string_view name);
+    void fillcolor(int r, int g, int b);
+    // fillcolor(0) would read a name from a null pointer: a compile error instead.
+    void fillcolor(std::nullptr_t) = delete;
+    void begin_fill();
+    void end_fill();
+    int stamp();
+    void write(std::string_view text, bool move = false, std::string_view align = "left",
+               int size = 8);
+    // write(0) would read a text from a null pointer: a compile error instead.
+    void write(std::nullptr_t, bool = false, std::string_view = "left", int = 8) = delete;
+    void undo();
 
 private:
     class Private;

@@ -117,7 +117,24 @@ void bgcolor(std::string_view name);
 void bgcolor(int r, int g, int b);
 // bgcolor(0) would read a name from a null pointer: a compile error instead.
 void bgcolor(std::nullptr_t) = delete;
-// Empties the drawing and ends a fill; the turtle, its pen and the background stay.
+// Empties the drawing and ends a fill; the turtle, its pen and the background stay. What was
+// drawn before cannot be undone.
 void clear();
+// clear, and the turtle as turtle_init puts it: at home facing right, the pen down, black and
+// one pixel wide, filling in black.
+void reset();
+// Takes back the turtle's last action: a move or turn (a whole circle is one), a pen or fill
+// change, a dot, stamp, text or fill. Up to its last 1,000 actions, as Python's undo buffer.
+void undo();
+// Presses the turtle's shape into the drawing at the pen, outlined in the pen's colour and
+// filled in the fill colour; a number for the stamp, counting from 1.
+int stamp();
+// `text` (UTF-8) in the pen's colour, its line's box just above the pen, left of it, centred
+// on it or right of it by `align` ("left", "center", "right"); `size` in points as Python's
+// font size, in Wine's Tahoma. With `move` the turtle goes on to the text's end along the
+// line, drawing while the pen is down, as Python's write(..., move=True).
+void write(std::string_view text, bool move = false, std::string_view align = "left", int size = 8);
+// write(0) would read a text from a null pointer: a compile error instead.
+void write(std::nullptr_t, bool = false, std::string_view = "left", int = 8) = delete;
 
 } // namespace turtle
