@@ -1,10 +1,13 @@
 #include "textimage.h"
 
+#include "perapplication.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 
 #include <cmath>
+#include <map>
 
 namespace turtle {
 
@@ -13,13 +16,29 @@ namespace {
 // fonts-wine's Tahoma: the package depends on it already, for the layout's captions.
 const QString textFontFile = QStringLiteral(TURTLE_FONT_DIR "/tahoma.ttf");
 
+// Loading the file is most of a short text's cost: each size is loaded once for the
+// application object, whose font engines the fonts use.
+PerApplication<std::map<int, QRawFont>> loadedFonts;
+
+const QRawFont &textFont(int pixelSize)
+{
+    std::map<int, QRawFont> &fonts = loadedFonts.get();
+    auto found = fonts.find(pixelSize);
+    if (found == fonts.end())
+        // Hinting follows the system's settings, which differ between machines: none at all.
+        found = fonts
+                    .emplace(pixelSize,
+                             QRawFont(textFontFile, pixelSize, QFont::PreferNoHinting))
+                    .first;
+    return found->second;
+}
+
 } // namespace
 
 std::optional<TextImage> textImage(const QString &text, int pixelSize, const QColor &color,
                                    TextAlignment alignment)
 {
-    // Hinting follows the system's settings, which differ between machines: none at all.
-    const QRawFont font(textFontFile, pixelSize, QFont::PreferNoHinting);
+    const QRawFont &font = textFont(pixelSize);
     if (!font.isValid())
         return std::nullopt;
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
