@@ -1,6 +1,5 @@
 #pragma once
 
-class QObject;
 
 namespace turtle {
 
@@ -8,18 +7,5 @@ namespace turtle {
 // named by its caption (Qt would call a plain widget window a filler), and a canvas a
 // drawing with a description of what is drawn on it.
 void installAccessibility();
-
-// Tells a listening screen reader that an object's description has changed: once for all
-// the changes made before the event loop runs again, and not at all while none is listening.
-class DescriptionAnnouncer
-{
-public:
-    explicit DescriptionAnnouncer(QObject *described) : m_described(described) {}
-    void changed();
-
-private:
-    QObject *m_described;
-    bool m_pending = false;
-};
 
 } // namespace turtle

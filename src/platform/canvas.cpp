@@ -1,6 +1,6 @@
 #include "canvas.h"
 
-#include "accessibility.h"
+#include "descriptionannouncer.h"
 #include "discraster.h"
 #include "linerasterizer.h"
 #include "mappedimage.h"
