@@ -20,6 +20,8 @@ enum class Slip {
     DotNotDrawable,
     UnknownKey,
     LinesCutOff,
+    NoProgram,
+    NotANumberAnswer,
 };
 
 // Prints `line` unless a slip of this kind has been told already. Called on the application's
