@@ -1,5 +1,6 @@
 #include <turtle/events.h>
 
+#include "animation.h"
 #include "slips.h"
 #include "turtlegraphik.h"
 #include "windowbindings.h"
@@ -91,8 +92,10 @@ void ontimer(std::function<void()> action, int milliseconds)
     Tturtlegraphik *window = currentWindow("turtle::ontimer");
     if (!window || !action)
         return;
-    // Within the window's lifetime: a timer left over when it goes never fires.
-    QTimer::singleShot(std::max(milliseconds, 0), window, std::move(action));
+    // Within the window's lifetime: a timer left over when it goes never fires. Due while a
+    // move is shown, it runs once the move is done.
+    QTimer::singleShot(std::max(milliseconds, 0), window,
+                       [action = std::move(action)] { runBetweenMoves(action); });
 }
 
 } // namespace turtle

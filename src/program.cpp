@@ -1,6 +1,8 @@
 #include <turtle/program.h>
 
+#include "animation.h"
 #include "application.h"
+#include "currentprogram.h"
 #include "movedelay.h"
 #include "picturerequest.h"
 #include "slips.h"
@@ -43,6 +45,11 @@ void refuseSecondApplication()
     std::_Exit(1);
 }
 
+// What the calls beside the Program alive now (turtle::textinput, say) need of it; there is
+// one at a time.
+bool alive = false;
+bool aliveWithoutDisplay = false;
+
 } // namespace
 
 namespace turtle {
@@ -58,6 +65,8 @@ public:
     std::unique_ptr<Application> application;
     // Declared after the application, so that it goes before the windows it watches.
     MoveDelay moveDelay;
+    // The turns and moves shown step by step at turtle::speed()'s pace.
+    Animation animation;
     // On the current turtle window; a child of it.
     QPointer<TurtleMarker> marker;
     // The current turtle window, whose drawing outlives its closing: the learner may save it
@@ -83,10 +92,20 @@ public:
         application = startApplication(argc, argv);
         if (offscreen)
             qunsetenv("QT_QPA_PLATFORM");
+        // Nobody watches without a display, and the teacher's delay wins as setMoveDelay's.
+        animation.setAllowed(!offscreen && !pictureRequest.moveDelay());
+        alive = true;
+        aliveWithoutDisplay = offscreen;
         QObject::connect(application.get(), &Application::formAdopted, this, [this](QWidget *form) {
             if (auto *window = qobject_cast<Tturtlegraphik *>(form))
                 adoptTurtleWindow(window);
         });
+    }
+
+    ~Private() override
+    {
+        alive = false;
+        aliveWithoutDisplay = false;
     }
 
     int run()
@@ -140,6 +159,7 @@ private:
         marker->setVisible(turtleVisible);
         connect(&window->canvas(), &Canvas::penMoved, marker, &TurtleMarker::follow);
         moveDelay.watch(window);
+        animation.watch(window, marker);
         // Checked once the hide is done: the window closed may have been the last one shown.
         connect(window, &Form::closedForGood, this,
                 [this] { QTimer::singleShot(0, this, &Private::endWhenNoTurtleWindowShown); });
@@ -152,6 +172,16 @@ private:
             QCoreApplication::exit(0);
     }
 };
+
+bool programAlive()
+{
+    return alive;
+}
+
+bool programWithoutDisplay()
+{
+    return aliveWithoutDisplay;
+}
 
 Program::Program(int &argc, char **argv) : d(std::make_unique<Private>(argc, argv)) {}
 

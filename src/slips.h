@@ -23,6 +23,8 @@ enum class Slip {
     NothingToUndo,
     UnknownAlignment,
     TextNotWritable,
+    NoProgram,
+    NotANumberAnswer,
 };
 
 // Prints `line` unless a slip of this kind has been told already. Called on the application's

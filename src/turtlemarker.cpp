@@ -40,10 +40,21 @@ TurtleMarker::TurtleMarker(Tturtlegraphik *window) : QWidget(window), m_window(w
 
 void TurtleMarker::follow()
 {
+    m_heading.reset();
+    goTo(m_window->canvas().penPos());
+}
+
+void TurtleMarker::showAt(QPoint at, double heading)
+{
+    m_heading = heading;
+    goTo(at);
+}
+
+void TurtleMarker::goTo(QPoint at)
+{
     // A pen far outside the window takes the turtle just off its edge.
-    const QPoint pen = m_window->canvas().penPos();
-    const int x = std::clamp(pen.x(), -side, m_window->width() + side);
-    const int y = std::clamp(pen.y(), -side, m_window->height() + side);
+    const int x = std::clamp(at.x(), -side, m_window->width() + side);
+    const int y = std::clamp(at.y(), -side, m_window->height() + side);
     move(x - side / 2, y - side / 2);
     update();
 }
@@ -54,8 +65,9 @@ void TurtleMarker::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     // Through the pen pixel's centre; headings turn counterclockwise on screen.
     painter.translate(side / 2 + 0.5, side / 2 + 0.5);
-    if (std::isfinite(richtung))
-        painter.rotate(-std::fmod(richtung, 360.0));
+    const double heading = m_heading.value_or(richtung);
+    if (std::isfinite(heading))
+        painter.rotate(-std::fmod(heading, 360.0));
     painter.setPen(QPen(QColor(0x1b, 0x5e, 0x20), 1.5));
     painter.setBrush(QColor(0x43, 0xa0, 0x47));
     painter.drawPath(arrowHead());

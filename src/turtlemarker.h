@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class Tturtlegraphik;
 
 namespace turtle {
@@ -18,12 +20,18 @@ public:
 
     // Goes to where the pen is now, facing the heading.
     void follow();
+    // Shows the turtle at `at` facing `heading`, on its way somewhere, until the next follow.
+    void showAt(QPoint at, double heading);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void goTo(QPoint at);
+
     Tturtlegraphik *m_window;
+    // While a turn or move is shown: the heading on the way; else richtung's.
+    std::optional<double> m_heading;
 };
 
 } // namespace turtle

@@ -1,5 +1,6 @@
 #include "turtlegraphik.h"
 
+#include "animation.h"
 #include "application.h"
 #include "slips.h"
 #include "slipwording.h"
@@ -117,6 +118,7 @@ Canvas *actingCanvas(const char *call)
 // The pen to `pixel`, drawing a line there while the pen is down.
 void penTo(Canvas &canvas, turtlecore::Pixel pixel)
 {
+    turtle::showMove(canvas, QPoint(pixel.x, pixel.y), penaktiv);
     if (penaktiv)
         canvas.LineTo(pixel.x, pixel.y);
     else
@@ -126,6 +128,7 @@ void penTo(Canvas &canvas, turtlecore::Pixel pixel)
 // lft's turn for the learner's `call`, which was given `given`: the slip names both.
 void turnBy(const char *call, double given, double angle)
 {
+    turtle::showTurn(richtung, angle);
     richtung = richtung + angle;
     if (!std::isfinite(angle))
         turtle::tellOnce(turtle::Slip::NotFiniteHeading,
@@ -333,6 +336,7 @@ void setheading(double angle)
 {
     if (!actingCanvas("turtle::setheading"))
         return;
+    showHeading(richtung, angle);
     richtung = angle;
     if (!std::isfinite(angle))
         tellOnce(Slip::NotFiniteHeading,
@@ -415,7 +419,9 @@ void circle(double radius, double extent, int steps)
     if (!canvas || !circleCanBeDrawn("turtle::circle", radius, extent, steps))
         return;
     recordAction(*canvas);
-    // Each side and turn as forwd and lft make them, so that the vertices are theirs.
+    // Each side and turn as forwd and lft make them, so that the vertices are theirs; as
+    // Python's, only the sides are shown at the turtle's speed.
+    const TurnsAtOnce turnsAtOnce;
     const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);
     turnBy("turtle::circle", arc.turn / 2, arc.turn / 2);
     for (int step = 0; step < arc.steps; ++step) {

@@ -1,5 +1,6 @@
 #include "windowbindings.h"
 
+#include "animation.h"
 #include "turtlegraphik.h"
 
 #include <QApplication>
@@ -52,9 +53,9 @@ bool WindowBindings::keyPressed(QObject *watched, QEvent *event)
     const auto binding = m_keys.find(static_cast<QKeyEvent *>(event)->key());
     if (binding == m_keys.end())
         return false;
-    // A copy: the action may bind the key anew.
-    const std::function<void()> action = binding->second;
-    action();
+    // A copy: the action may bind the key anew. Pressed while a move is shown, it runs once
+    // the move is done.
+    runBetweenMoves(binding->second);
     // Taken, so that the parents, which Qt offers an ignored key next, do not run it again.
     return true;
 }
@@ -68,8 +69,7 @@ bool WindowBindings::clicked(QObject *watched, QEvent *event)
     if (mouse->button() != Qt::LeftButton)
         return false;
     const QPoint at = mouse->position().toPoint();
-    const std::function<void(int, int)> action = m_click;
-    action(at.x(), at.y());
+    runBetweenMoves([action = m_click, at] { action(at.x(), at.y()); });
     return true;
 }
 

@@ -33,8 +33,9 @@ public:
     // TURTLE_PICTURE=file.png saves the current window's picture there as save() does, when
     // run() is called (or at the end of the Program when it never is); run() then returns 0
     // at once without a display. TURTLE_PICTURE_SIZE=WxH saves it as save(path, W, H) does.
-    // TURTLE_MOVE_DELAY=milliseconds replaces the delay setMoveDelay() sets. A bad value, or a
-    // picture that cannot be saved, ends the program with 1 after one line on stderr each.
+    // TURTLE_MOVE_DELAY=milliseconds replaces the delay setMoveDelay() sets, and no turn or move
+    // is shown in steps at turtle::speed()'s pace. A bad value, or a picture that cannot be
+    // saved, ends the program with 1 after one line on stderr each.
     int run();
 
     // Writes the current turtle window's drawing to a .png file: from the window's top left,
@@ -67,6 +68,7 @@ public:
 
     // After each move the window is repainted and the program waits this long, handling
     // events. 0, the default, draws at full speed. Moves on a closed window never wait.
+    // turtle::speed() shows the turns and moves themselves in steps, beside this wait.
     void setMoveDelay(std::chrono::milliseconds delay);
 
     // Whether the turtle, a small arrow head at the pen facing the heading, is shown over the

@@ -8,6 +8,8 @@
 #include <turtle/turtle.h>
 // Programs that react: turtle::onkey, turtle::onclick, turtle::ontimer.
 #include <turtle/events.h>
+// Questions to the person at the program: turtle::textinput, turtle::numinput.
+#include <turtle/input.h>
 
 // The turtle module: one turtle that draws in the current turtle window, which
 // `turtle_init` opens. Client pixels: x to the right, y downward, from the top left of the
@@ -136,5 +138,21 @@ int stamp();
 void write(std::string_view text, bool move = false, std::string_view align = "left", int size = 8);
 // write(0) would read a text from a null pointer: a compile error instead.
 void write(std::nullptr_t, bool = false, std::string_view = "left", int = 8) = delete;
+
+} // namespace turtle
+
+// Python's turtle's speed, for the module's turtle of the turtle::Program.
+namespace turtle {
+
+// How fast the turtle is seen to turn and move, as Python's: 1 slowest, 3 slow, 6 normal, 10
+// fast; 0 shows each move at once. Values are rounded; above 10 (10.5 and more) and below 1
+// (0.5 and less) mean 0. The turtle's turns and moves (forwd, lft and Python's calls; moveto
+// and lineto jump) are then shown step by step, the line growing behind the turtle, and the
+// drawing is the same as at 0. Kept by the turtle::Program for every window; 0 until set, when
+// setMoveDelay alone paces the turtle. Never waits without a display, nor when
+// TURTLE_MOVE_DELAY is set.
+void speed(double speed);
+// The speed set last: 0 to 10.
+int speed();
 
 } // namespace turtle
