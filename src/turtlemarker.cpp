@@ -41,11 +41,25 @@ TurtleMarker::TurtleMarker(Tturtlegraphik *window) : QWidget(window), m_window(w
 void TurtleMarker::follow()
 {
     m_heading.reset();
+    // Moving a widget costs more than a short line: the turtle catches up with the pen once
+    // events are handled, which is when it can be seen anyway.
+    if (m_followPending)
+        return;
+    m_followPending = true;
+    QMetaObject::invokeMethod(this, &TurtleMarker::catchUp, Qt::QueuedConnection);
+}
+
+void TurtleMarker::catchUp()
+{
+    if (!m_followPending)
+        return;
+    m_followPending = false;
     goTo(m_window->canvas().penPos());
 }
 
 void TurtleMarker::showAt(QPoint at, double heading)
 {
+    m_followPending = false;
     m_heading = heading;
     goTo(at);
 }

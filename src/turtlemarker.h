@@ -28,10 +28,12 @@ protected:
 
 private:
     void goTo(QPoint at);
+    void catchUp();
 
     Tturtlegraphik *m_window;
     // While a turn or move is shown: the heading on the way; else richtung's.
     std::optional<double> m_heading;
+    bool m_followPending = false;
 };
 
 } // namespace turtle

@@ -76,9 +76,17 @@ void star()
 const QColor turtleFill(0x43, 0xa0, 0x47);
 
 // Whether the turtle is drawn at `at` on the window as it is shown.
+// The window as the screen shows it: once the events posted so far have been handled, as the
+// turtle follows the pen then.
+QImage shown(Tturtlegraphik *window)
+{
+    QCoreApplication::processEvents();
+    return window->grab().toImage();
+}
+
 bool turtleAt(Tturtlegraphik *window, QPoint at)
 {
-    return window->grab().toImage().pixelColor(at) == turtleFill;
+    return shown(window).pixelColor(at) == turtleFill;
 }
 
 bool turtleAnywhere(const QImage &image)
@@ -460,7 +468,7 @@ void ProgramTest::theTurtleIsShownOverTheDrawing()
     QVERIFY(!turtleAt(turtlegraphik, QPoint(232, 105)));
     QVERIFY(!turtleAt(turtlegraphik, QPoint(232, 150)));
     // The line's last pixel lies under the turtle on screen.
-    QVERIFY(turtlegraphik->grab().toImage().pixelColor(232, 101) != QColor(Qt::black));
+    QVERIFY(shown(turtlegraphik).pixelColor(232, 101) != QColor(Qt::black));
     // Never in the drawing, nor in the saved picture.
     QVERIFY(!turtleAnywhere(turtlegraphik->canvas().image()));
     QVERIFY(program.save(path.toStdString()));
@@ -510,14 +518,14 @@ void ProgramTest::theTurtleCanBeHidden()
     turtle_init();
     QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
     forwd(50);
-    QVERIFY(!turtleAnywhere(turtlegraphik->grab().toImage()));
+    QVERIFY(!turtleAnywhere(shown(turtlegraphik)));
     program.setTurtleVisible(true);
     QVERIFY(turtleAt(turtlegraphik, QPoint(287, 150)));
     // A window opened later keeps the choice made before.
     program.setTurtleVisible(false);
     turtle_init();
     QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
-    QVERIFY(!turtleAnywhere(turtlegraphik->grab().toImage()));
+    QVERIFY(!turtleAnywhere(shown(turtlegraphik)));
 }
 
 using Slipping = std::function<void(turtle::Program &)>;
