@@ -1,6 +1,7 @@
 #include <turtle/program.h>
 
 #include "application.h"
+#include "libraryicons.h"
 #include "movedelay.h"
 #include "picturerequest.h"
 #include "slips.h"
@@ -81,6 +82,8 @@ public:
         if (offscreen)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = startApplication(argc, argv);
+        // The library's turtle, which run() gives the windows; not the turtle program's.
+        application->setIconFiles(libraryIconFiles());
         if (offscreen)
             qunsetenv("QT_QPA_PLATFORM");
         QObject::connect(application.get(), &Application::formAdopted, this, [this](QWidget *form) {
