@@ -3,6 +3,7 @@
 #include "animation.h"
 #include "application.h"
 #include "currentprogram.h"
+#include "libraryicons.h"
 #include "movedelay.h"
 #include "picturerequest.h"
 #include "slips.h"
@@ -90,6 +91,8 @@ public:
         if (offscreen)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = startApplication(argc, argv);
+        // The library's turtle, which run() gives the windows; not the turtle program's.
+        application->setIconFiles(libraryIconFiles());
         if (offscreen)
             qunsetenv("QT_QPA_PLATFORM");
         // Nobody watches without a display, and the teacher's delay wins as setMoveDelay's.

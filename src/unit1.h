@@ -4,12 +4,12 @@
 #include "ui_unit1.h"
 
 // The main window: "starten" opens a fresh turtle window, Close ends the program.
-class TForm1 : public turtle::Form, public Ui::TForm1
+class TForm1 : public turtle::Form, public turtle::Ui::TForm1
 {
     Q_OBJECT
 
 public:
-    using Layout = Ui::TForm1;
+    using Layout = turtle::Ui::TForm1;
     // The program's main window: closing it ends the program.
     static constexpr bool isMainForm = true;
 

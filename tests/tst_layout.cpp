@@ -1,6 +1,7 @@
 // The stored layouts as they come out on screen: geometry, captions, parents, tab order,
 // colours and fonts of both window classes.
 #include "closebutton.h"
+#include "identity.h"
 #include "testsupport.h"
 #include "unit1.h"
 
@@ -61,6 +62,8 @@ private:
 
 void LayoutTest::initTestCase()
 {
+    // As the program starts: its name and icon first.
+    presentAsTurtleProgram(*Application::instance());
     m_form = Application::instance()->createForm<TForm1>();
     m_turtle = Application::instance()->createForm<Tturtlegraphik>();
 }

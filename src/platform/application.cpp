@@ -15,18 +15,10 @@
 #include <malloc.h>
 #endif
 
-// Outside any namespace, where Qt's resource macro declares the icons' initializer.
-static void registerIcons()
-{
-    // Named, so that the linker takes the icons from the static library.
-    Q_INIT_RESOURCE(icons);
-}
-
 namespace turtle {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
-    registerIcons();
     // The program ends with the main window, whatever else is on screen: hidden turtle
     // windows are kept to the end, shown ones go with it.
     setQuitOnLastWindowClosed(false);
@@ -82,13 +74,20 @@ void Application::setIconAfterPaint()
     setApplicationIcon();
 }
 
+void Application::setIconFiles(const QString &files)
+{
+    m_iconFiles = files;
+}
+
 void Application::setApplicationIcon()
 {
+    if (m_iconFiles.isEmpty())
+        return;
     // Read as PNG outright, the format they are stored in: no image plugin need be asked
     // whether it reads them.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        QImageReader reader(QStringLiteral(":/icons/turtle-%1.png").arg(size), "png");
+        QImageReader reader(m_iconFiles.arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

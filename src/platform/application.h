@@ -48,7 +48,11 @@ public:
     void setMainForm(QWidget *form);
     // Shows the main window and runs the event loop until the main window is closed.
     int run();
-    // Gives every window the turtle icon in all its sizes.
+    // The icon every window gets, in its six sizes: PNG files (in the resources) named by
+    // `files`, %1 standing for the size, 16 to 256. The application's owner chooses it: the
+    // turtle program its own, a learner's program the library's. None until then.
+    void setIconFiles(const QString &files);
+    // Gives every window that icon now; nothing when none was chosen.
     void setApplicationIcon();
 
 signals:
@@ -67,6 +71,7 @@ private:
     // Owned, in order of creation; a form deleted by anyone else turns null here.
     std::vector<QPointer<QWidget>> m_forms;
     QPointer<QWidget> m_mainForm;
+    QString m_iconFiles;
     bool m_iconAfterPaint = false;
 };
 
