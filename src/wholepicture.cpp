@@ -102,6 +102,8 @@ bool drawnBeforeOrigin(const Canvas &canvas)
     // The log's reach is rough: only a replay tells whether a pixel was set there.
     if (!log || (log->reach().left() >= 0 && log->reach().top() >= 0))
         return false;
+    if (log->surelyBeforeOrigin())
+        return true;
     const QRect drawn = Replay(*log).drawn();
     return drawn.left() < 0 || drawn.top() < 0;
 }

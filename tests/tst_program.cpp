@@ -436,6 +436,9 @@ void ProgramTest::saveTellsOnceWhatItCutsOff_data()
     QTest::newRow("right and below, saved larger") << Lines{{0, 0, 900, 700}} << QString();
     QTest::newRow("left") << Lines{{-1, 5, 30, 5}} << line;
     QTest::newRow("above") << Lines{{5, -1, 5, 30}} << line;
+    // Beyond what the drawing keeps, nothing is there to cut off.
+    QTest::newRow("far beyond") << Lines{{-20000, -20000, -19000, -19500}} << QString();
+    QTest::newRow("from far beyond") << Lines{{-20000, 10, 10, 10}} << line;
 }
 
 // Told once however often the picture is saved.

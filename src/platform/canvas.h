@@ -115,7 +115,7 @@ public:
     bool isDiscarded() const { return m_discarded; }
     // From now on what is drawn left of or above the origin is logged as well, until
     // discard(): what a picture of the whole drawing adds to image() there.
-    void startLog() { m_log.emplace(); }
+    void startLog() { m_log.emplace(keptExtent); }
     // Null unless logging.
     const DrawingLog *log() const { return m_log ? &*m_log : nullptr; }
     // For a canvas that plays a log shifted: how far from its origin it keeps lines, from

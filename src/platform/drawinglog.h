@@ -22,8 +22,14 @@ public:
         ActionId action = 0;
     };
 
+    // `keptExtent`: how far from the origin the canvas keeps pixels each way.
+    explicit DrawingLog(int keptExtent) : m_keptExtent(keptExtent) {}
+
     // Kept only when it may set a pixel before the origin.
     void addMark(const Mark &mark, ActionId action);
+    // Whether a pixel before the origin is certainly set, known without painting the marks:
+    // a one-pixel line ends there, and its end pixel is drawn. False says nothing.
+    bool surelyBeforeOrigin() const { return m_surelyBeforeOrigin; }
     // Undone: what `action` drew is no longer there.
     void forget(ActionId action);
     // What was drawn is gone.
@@ -37,6 +43,8 @@ public:
 private:
     std::vector<Entry> m_entries;
     QRect m_reach;
+    int m_keptExtent;
+    bool m_surelyBeforeOrigin = false;
 };
 
 } // namespace turtle
