@@ -28,3 +28,6 @@ XVFB_GEOMETRY=1920x1080x24 scripts/with-x.sh bench/user_rounds.sh build/bench/sr
 
 echo "== A learner's program: 100,000 moves saved offscreen and shown in Xvfb, next to Python's turtle"
 bench/learner.sh 7
+
+echo "== A course's figure: circles, filled squares and words, next to Python's turtle"
+bench/course.sh 7
