@@ -6,6 +6,7 @@
 #include "libraryicons.h"
 #include "movedelay.h"
 #include "picturerequest.h"
+#include "shownturtles.h"
 #include "slips.h"
 #include "startup.h"
 #include "turtlegraphik.h"
@@ -31,6 +32,15 @@ bool anyTurtleWindowShown()
             return true;
     }
     return false;
+}
+
+// The module's turtle, green where turtle::Turtle's are outlined in their pens' colours.
+turtle::TurtleLook moduleTurtleLook(Tturtlegraphik &window)
+{
+    return {.pen = window.canvas().penPos(),
+            .heading = richtung,
+            .outline = QColor(0x1b, 0x5e, 0x20),
+            .outlineWidth = 1.5};
 }
 
 // Refuses a second application object: Qt allows one per process, and the turtle module
@@ -68,12 +78,13 @@ public:
     MoveDelay moveDelay;
     // The turns and moves shown step by step at turtle::speed()'s pace.
     Animation animation;
-    // On the current turtle window; a child of it.
+    // Every turtle shown, on whichever window it draws in.
+    ShownTurtles shownTurtles;
+    // The module's turtle on the current turtle window; a child of it. None without a display.
     QPointer<TurtleMarker> marker;
     // The current turtle window, whose drawing outlives its closing: the learner may save it
     // until the next turtle_init or the end of the program.
     QPointer<Tturtlegraphik> savable;
-    bool turtleVisible = true;
     bool anyTurtleWindowOpened = false;
     bool offscreen = false;
     bool running = false; // inside run()'s event loop
@@ -97,6 +108,7 @@ public:
             qunsetenv("QT_QPA_PLATFORM");
         // Nobody watches without a display, and the teacher's delay wins as setMoveDelay's.
         animation.setAllowed(!offscreen && !pictureRequest.moveDelay());
+        shownTurtles.setAllowed(!offscreen);
         alive = true;
         aliveWithoutDisplay = offscreen;
         QObject::connect(application.get(), &Application::formAdopted, this, [this](QWidget *form) {
@@ -139,12 +151,7 @@ public:
         return status;
     }
 
-    void setTurtleVisible(bool visible)
-    {
-        turtleVisible = visible;
-        if (marker)
-            marker->setVisible(visible);
-    }
+    void setTurtleVisible(bool visible) { shownTurtles.setVisible(visible); }
 
 private:
     void adoptTurtleWindow(Tturtlegraphik *window)
@@ -158,9 +165,9 @@ private:
         // The turtle is on the current window only; the marker follows it before the move
         // delay waits, so that the wait shows the turtle where it has gone.
         delete marker;
-        marker = new TurtleMarker(window);
-        marker->setVisible(turtleVisible);
-        connect(&window->canvas(), &Canvas::penMoved, marker, &TurtleMarker::follow);
+        marker = shownTurtles.show(window, [window] { return moduleTurtleLook(*window); });
+        if (marker)
+            connect(&window->canvas(), &Canvas::penMoved, marker, &TurtleMarker::follow);
         moveDelay.watch(window);
         animation.watch(window, marker);
         // Checked once the hide is done: the window closed may have been the last one shown.

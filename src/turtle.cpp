@@ -1,5 +1,6 @@
 #include <turtle/turtle.h>
 
+#include "shownturtles.h"
 #include "slips.h"
 #include "slipwording.h"
 #include "turtlecore.h"
@@ -28,6 +29,7 @@ public:
         : pen(other.pen), heading(other.heading), down(other.down), colour(other.colour),
           width(other.width), fill(other.fill), m_window(other.m_window), m_bound(other.m_bound)
     {
+        show();
     }
     Private &operator=(const Private &other)
     {
@@ -39,13 +41,17 @@ public:
         colour = other.colour;
         width = other.width;
         fill = other.fill;
+        if (m_window != other.m_window)
+            delete m_marker;
         m_window = other.m_window;
         m_bound = other.m_bound;
         m_undo.clear();
+        show();
         return *this;
     }
     ~Private()
     {
+        delete m_marker;
         if (m_window)
             m_window->canvas().cancelFill(id);
     }
@@ -59,7 +65,20 @@ public:
         return canvas;
     }
 
-    void record(Canvas &canvas) { m_undo.push(canvas.startAction(id), state(canvas)); }
+    // Before each action: the shown turtle catches up with what the action leaves.
+    void record(Canvas &canvas)
+    {
+        m_undo.push(canvas.startAction(id), state(canvas));
+        followed();
+    }
+
+    // The shown turtle catches up once events are handled, as after each move and turn of a
+    // circle while the move delay waits.
+    void followed()
+    {
+        if (m_marker)
+            m_marker->follow();
+    }
 
     // Takes back the last action; false when there is none left.
     bool undo(Canvas &canvas)
@@ -78,6 +97,7 @@ public:
         fill = before.fill;
         if (!before.filling)
             canvas.cancelFill(id);
+        followed();
         return true;
     }
 
@@ -99,6 +119,7 @@ public:
     void turnBy(const char *call, double given, double angle)
     {
         heading += angle;
+        followed();
         if (!std::isfinite(angle))
             tellOnce(Slip::NotFiniteHeading,
                      std::string(call) + ": the angle " + number(given) +
@@ -121,12 +142,15 @@ public:
             goTo(canvas, *pixel);
     }
 
-    // To `pixel`, drawing a line there while the pen is down.
+    // To `pixel`, drawing a line there while the pen is down. The pen is there before the
+    // line is drawn, so that the move delay's wait shows the turtle at the line's end.
     void goTo(Canvas &canvas, turtlecore::Pixel pixel)
     {
-        if (down)
-            canvas.strokeLine(QPoint(pen.x, pen.y), QPoint(pixel.x, pixel.y), colour, width);
+        const QPoint from(pen.x, pen.y);
         pen = pixel;
+        followed();
+        if (down)
+            canvas.strokeLine(from, QPoint(pixel.x, pixel.y), colour, width);
         canvas.tracePen(id, QPoint(pen.x, pen.y));
     }
 
@@ -166,10 +190,27 @@ private:
         m_window = window;
         m_bound = true;
         pen = {homex, homey};
+        show();
+    }
+
+    // Shown over its window as the program shows its turtles, outlined in its pen's colour:
+    // the module's turtle is green all over, and racers are told apart by the lines they draw.
+    void show()
+    {
+        if (!m_marker && m_window)
+            m_marker = showTurtle(m_window, [this] {
+                return TurtleLook{.pen = QPoint(pen.x, pen.y),
+                                  .heading = heading,
+                                  .outline = colour,
+                                  .outlineWidth = 2};
+            });
+        followed();
     }
 
     QPointer<Tturtlegraphik> m_window;
     bool m_bound = false;
+    // None without a turtle::Program or without a display; a child of the window.
+    QPointer<TurtleMarker> m_marker;
 };
 
 Turtle::Turtle() : d(std::make_unique<Private>()) {}

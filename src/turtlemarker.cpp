@@ -1,41 +1,30 @@
 #include "turtlemarker.h"
 
 #include "turtlegraphik.h"
+#include "turtleshape.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace turtle {
 
 namespace {
 
-// Wide enough for the arrow head at any heading, centred on the pen's pixel.
-constexpr int side = 25;
-
-// The arrow head facing right, around the origin: its tip ahead of the pen, its notch behind.
-QPainterPath arrowHead()
-{
-    QPainterPath path;
-    path.moveTo(10, 0);
-    path.lineTo(-7, -7);
-    path.lineTo(-3, 0);
-    path.lineTo(-7, 7);
-    path.closeSubpath();
-    return path;
-}
+constexpr int side = turtleShapeSide;
 
 } // namespace
 
-TurtleMarker::TurtleMarker(Tturtlegraphik *window) : QWidget(window), m_window(window)
+TurtleMarker::TurtleMarker(Tturtlegraphik *window, Look look)
+    : QWidget(window), m_window(window), m_look(std::move(look))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(side, side);
     // Over the drawing, beneath the buttons.
     stackUnder(window->Panel1);
-    follow();
+    goTo(m_look().pen);
 }
 
 void TurtleMarker::follow()
@@ -54,7 +43,7 @@ void TurtleMarker::catchUp()
     if (!m_followPending)
         return;
     m_followPending = false;
-    goTo(m_window->canvas().penPos());
+    goTo(m_look().pen);
 }
 
 void TurtleMarker::showAt(QPoint at, double heading)
@@ -75,16 +64,17 @@ void TurtleMarker::goTo(QPoint at)
 
 void TurtleMarker::paintEvent(QPaintEvent *)
 {
+    const TurtleLook look = m_look();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Through the pen pixel's centre; headings turn counterclockwise on screen.
     painter.translate(side / 2 + 0.5, side / 2 + 0.5);
-    const double heading = m_heading.value_or(richtung);
+    const double heading = m_heading.value_or(look.heading);
     if (std::isfinite(heading))
         painter.rotate(-std::fmod(heading, 360.0));
-    painter.setPen(QPen(QColor(0x1b, 0x5e, 0x20), 1.5));
-    painter.setBrush(QColor(0x43, 0xa0, 0x47));
-    painter.drawPath(arrowHead());
+    painter.setPen(QPen(look.outline, look.outlineWidth));
+    painter.setBrush(look.fill);
+    painter.drawPath(turtleShape());
 }
 
 } // namespace turtle

@@ -5,8 +5,10 @@
 #include "capturedstderr.h"
 #include "identity.h"
 #include "testsupport.h"
+#include "turtlemarker.h"
 
 #include <turtle/program.h>
+#include <turtle/turtle.h>
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -16,11 +18,14 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -94,6 +99,109 @@ bool turtleAnywhere(const QImage &image)
     return !pixelsOf(image, turtleFill).isEmpty();
 }
 
+// `distance` pixels from `pen` along `heading`, to the nearest pixel.
+QPoint along(QPoint pen, double heading, double distance)
+{
+    const double radians = heading * std::numbers::pi / 180;
+    return pen + QPoint(int(std::lround(distance * std::cos(radians))),
+                        -int(std::lround(distance * std::sin(radians))));
+}
+
+QPoint penOf(const turtle::Turtle &turtle)
+{
+    return QPoint(int(turtle.xcor()), int(turtle.ycor()));
+}
+
+// Whether a turtle is shown at `turtle`'s pen facing its heading: filled at the pen and just
+// ahead of it, not in the notch behind it.
+bool shownAt(Tturtlegraphik *window, const turtle::Turtle &turtle)
+{
+    const QImage image = shown(window);
+    const QPoint pen = penOf(turtle);
+    // Turned, the fill's pixels may be a shade off.
+    const auto filled = [&](QPoint at) {
+        const QColor seen = image.pixelColor(at);
+        return std::abs(seen.red() - turtleFill.red()) <= 2 &&
+               std::abs(seen.green() - turtleFill.green()) <= 2 &&
+               std::abs(seen.blue() - turtleFill.blue()) <= 2;
+    };
+    return filled(pen) && filled(along(pen, turtle.heading(), 3)) &&
+           !filled(along(pen, turtle.heading(), -5));
+}
+
+// Pixels around `pen` on screen that are mostly `colour`'s red, green or blue: an outline.
+int outlinePixels(const QImage &image, QPoint pen, Qt::GlobalColor colour)
+{
+    const QColor wanted(colour);
+    int count = 0;
+    for (int y = pen.y() - 12; y <= pen.y() + 12; ++y)
+        for (int x = pen.x() - 12; x <= pen.x() + 12; ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            const auto near = [](int a, int b) { return std::abs(a - b) < 60; };
+            count += near(seen.red(), wanted.red()) && near(seen.green(), wanted.green()) &&
+                     near(seen.blue(), wanted.blue());
+        }
+    return count;
+}
+
+// A turtle away from the module's, which stays at home, with the pen up: nothing but the
+// turtles themselves is shown where it goes.
+void sendOff(turtle::Turtle &turtle, double x, double y, double heading)
+{
+    turtle.penup();
+    turtle.setposition(x, y);
+    turtle.setheading(heading);
+}
+
+// What a race of two turtles saves, with the turtles shown or hidden.
+QByteArray racePicture(const QString &path, bool turtlesShown)
+{
+    turtle::Program program(argCount, arguments);
+    program.setTurtleVisible(turtlesShown);
+    turtle_init();
+    if (!QTest::qWaitForWindowExposed(turtlegraphik))
+        return {};
+    turtle::Turtle red, blue;
+    red.pencolor("red");
+    blue.pencolor("blue");
+    blue.left(90);
+    for (int round = 0; round < 4; ++round) {
+        red.forward(30);
+        blue.forward(20);
+        red.left(30);
+        shown(turtlegraphik);
+    }
+    forwd(40);
+    shown(turtlegraphik);
+    return program.save(path.toStdString()) ? fileBytes(path) : QByteArray();
+}
+
+// Clears the variables that name a display while it lives, so that a Program made meanwhile
+// finds none.
+class NoDisplay
+{
+public:
+    NoDisplay()
+    {
+        for (const char *name : names)
+            if (qEnvironmentVariableIsSet(name)) {
+                m_saved.append({name, qgetenv(name)});
+                qunsetenv(name);
+            }
+    }
+    ~NoDisplay()
+    {
+        for (const auto &[name, value] : m_saved)
+            qputenv(name, value);
+    }
+    NoDisplay(const NoDisplay &) = delete;
+    NoDisplay &operator=(const NoDisplay &) = delete;
+
+private:
+    static constexpr const char *names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    QList<std::pair<const char *, QByteArray>> m_saved;
+};
+
 } // namespace
 
 class ProgramTest : public QObject
@@ -118,6 +226,16 @@ private slots:
     void theTurtleFollowsEachWatchedMove();
     void theTurtleFacesTheHeadingWhileShown();
     void theTurtleCanBeHidden();
+    void aTurtleIsShownAtItsPenFacingItsHeading_data();
+    void aTurtleIsShownAtItsPenFacingItsHeading();
+    void aTurtleIsOutlinedInItsPensColour();
+    void eachTurtleIsShownInItsOwnWindow();
+    void aTurtleFollowsEachWatchedMove();
+    void aTurtleGoneIsNoLongerShown();
+    void hidingTheTurtleHidesEveryTurtle();
+    void shownTurtlesAreNeverInTheSavedPicture();
+    void noTurtleIsShownWithoutADisplay_data();
+    void noTurtleIsShownWithoutADisplay();
     void slipsAreToldOncePerProgram_data();
     void slipsAreToldOncePerProgram();
     void slipsWithoutAProgramAreToldOnce();
@@ -529,6 +647,193 @@ void ProgramTest::theTurtleCanBeHidden()
     turtle_init();
     QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
     QVERIFY(!turtleAnywhere(shown(turtlegraphik)));
+}
+
+void ProgramTest::aTurtleIsShownAtItsPenFacingItsHeading_data()
+{
+    QTest::addColumn<double>("heading");
+    for (const double heading : {0.0, 45.0, 90.0, 180.0, 247.0, 270.0, -30.0})
+        QTest::addRow("heading %g", heading) << heading;
+}
+
+void ProgramTest::aTurtleIsShownAtItsPenFacingItsHeading()
+{
+    QFETCH(double, heading);
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    // The module's turtle out of the way, so that home shows only the other.
+    turtle::penup();
+    turtle::setposition(420, 270);
+    turtle::Turtle walker;
+    QVERIFY2(shownAt(turtlegraphik, walker), "not at home before its first move");
+    sendOff(walker, 100, 80, heading);
+    walker.forward(30);
+    QVERIFY(penOf(walker) != QPoint(100, 80));
+    QVERIFY2(shownAt(turtlegraphik, walker), "not at the pen, facing the heading, after a move");
+    walker.left(180);
+    QVERIFY2(shownAt(turtlegraphik, walker), "not facing the heading after a turn");
+}
+
+void ProgramTest::aTurtleIsOutlinedInItsPensColour()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    turtle::Turtle walker;
+    sendOff(walker, 100, 80, 20);
+    const QPoint pen = penOf(walker);
+    QCOMPARE(outlinePixels(shown(turtlegraphik), pen, Qt::red), 0);
+    walker.pencolor("red");
+    const int outline = outlinePixels(shown(turtlegraphik), pen, Qt::red);
+    QVERIFY2(outline >= 20, qPrintable(QStringLiteral("%1 red pixels").arg(outline)));
+    // Never in the drawing: the pen was up.
+    QVERIFY(turtlegraphik->canvas().image().isNull() ||
+            pixelsOf(turtlegraphik->canvas().image(), Qt::red).isEmpty());
+}
+
+// Two turtles, one in each of two windows, and the module's turtle in the second.
+void ProgramTest::eachTurtleIsShownInItsOwnWindow()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    Tturtlegraphik *first = turtlegraphik;
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    turtle::Turtle older;
+    turtle_init();
+    Tturtlegraphik *second = turtlegraphik;
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    turtle::Turtle newer;
+    sendOff(older, 60, 60, 0);
+    sendOff(newer, 300, 220, 90);
+    older.forward(20);
+    newer.forward(20);
+    QVERIFY(shownAt(first, older));
+    QVERIFY(shownAt(second, newer));
+    QVERIFY(!turtleAt(second, penOf(older)));
+    QVERIFY(!turtleAt(first, penOf(newer)));
+    // The module's turtle is on the current window only.
+    QVERIFY(turtleAt(second, QPoint(homex, homey)));
+    QVERIFY(!turtleAt(first, QPoint(homex, homey)));
+    // A second turtle beside the first in the same window: two arrows.
+    turtle::Turtle beside;
+    sendOff(beside, 380, 60, 200);
+    beside.forward(10);
+    QVERIFY(shownAt(second, beside));
+    QVERIFY(shownAt(second, newer));
+}
+
+// As the module's turtle, looked at while the program waits after the second move.
+void ProgramTest::aTurtleFollowsEachWatchedMove()
+{
+    turtle::Program program(argCount, arguments);
+    program.setMoveDelay(300ms);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    turtle::Turtle walker;
+    walker.setheading(90);
+    bool atSecondMove = false, stillAtFirst = true;
+    QTimer::singleShot(450ms, [&] {
+        atSecondMove = turtleAt(turtlegraphik, QPoint(homex, homey - 60 - 5));
+        stillAtFirst = turtleAt(turtlegraphik, QPoint(homex, homey - 30 - 5));
+    });
+    walker.forward(30);
+    walker.forward(30);
+    QVERIFY2(atSecondMove, "the turtle is not where the second move took it");
+    QVERIFY2(!stillAtFirst, "the turtle stayed where the first move took it");
+}
+
+void ProgramTest::aTurtleGoneIsNoLongerShown()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    QPoint left;
+    {
+        turtle::Turtle walker;
+        sendOff(walker, 100, 80, 0);
+        walker.forward(40);
+        left = penOf(walker);
+        QVERIFY(shownAt(turtlegraphik, walker));
+        // Its copy is another turtle, shown until it goes too.
+        auto copy = std::make_unique<turtle::Turtle>(walker);
+        copy->right(90);
+        copy->forward(50);
+        QVERIFY(shownAt(turtlegraphik, *copy));
+        const QPoint copyLeft = penOf(*copy);
+        copy.reset();
+        QVERIFY(!turtleAt(turtlegraphik, copyLeft));
+        QVERIFY(shownAt(turtlegraphik, walker));
+    }
+    QVERIFY(!turtleAt(turtlegraphik, left));
+    // The module's turtle stays.
+    QVERIFY(turtleAt(turtlegraphik, QPoint(homex, homey)));
+    // A window gone takes its turtles with it, and the turtles go quietly afterwards.
+    turtle::Turtle orphan;
+    orphan.forward(20);
+    QVERIFY(!turtlegraphik->findChildren<TurtleMarker *>().isEmpty());
+    delete turtlegraphik;
+    CapturedStderr errors;
+    orphan.forward(20);
+    QVERIFY(errors.text().contains(QStringLiteral("this turtle's window has gone")));
+}
+
+void ProgramTest::hidingTheTurtleHidesEveryTurtle()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    turtle::Turtle one, two;
+    sendOff(one, 80, 60, 30);
+    sendOff(two, 350, 240, 160);
+    QVERIFY(turtleAnywhere(shown(turtlegraphik)));
+    program.setTurtleVisible(false);
+    QVERIFY(!turtleAnywhere(shown(turtlegraphik)));
+    // Made or moved while hidden, they stay hidden.
+    turtle::Turtle three;
+    sendOff(three, 200, 40, 0);
+    one.forward(20);
+    QVERIFY(!turtleAnywhere(shown(turtlegraphik)));
+    program.setTurtleVisible(true);
+    for (const turtle::Turtle *each : {&one, &two, &three})
+        QVERIFY(shownAt(turtlegraphik, *each));
+    QVERIFY(turtleAt(turtlegraphik, QPoint(homex, homey)));
+}
+
+// Byte for byte the picture saved with every turtle hidden.
+void ProgramTest::shownTurtlesAreNeverInTheSavedPicture()
+{
+    QTemporaryDir folder;
+    const QByteArray hidden = racePicture(folder.filePath(QStringLiteral("hidden.png")), false);
+    const QByteArray shownToo = racePicture(folder.filePath(QStringLiteral("shown.png")), true);
+    QVERIFY(!hidden.isEmpty());
+    QVERIFY(hidden == shownToo);
+}
+
+void ProgramTest::noTurtleIsShownWithoutADisplay_data()
+{
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<qsizetype>("markers");
+    // The module's turtle and the two turtle::Turtles.
+    QTest::newRow("offscreen on purpose") << true << qsizetype(3);
+    QTest::newRow("no display at all") << false << qsizetype(0);
+}
+
+// A program that only saves its picture makes no turtle to show.
+void ProgramTest::noTurtleIsShownWithoutADisplay()
+{
+    QFETCH(bool, display);
+    QFETCH(qsizetype, markers);
+    std::optional<NoDisplay> none;
+    if (!display)
+        none.emplace();
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    turtle::Turtle one, two;
+    one.forward(10);
+    two.left(90);
+    QCoreApplication::processEvents();
+    QCOMPARE(turtlegraphik->findChildren<TurtleMarker *>().size(), markers);
 }
 
 using Slipping = std::function<void(turtle::Program &)>;

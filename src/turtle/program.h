@@ -71,8 +71,9 @@ public:
     // turtle::speed() shows the turns and moves themselves in steps, beside this wait.
     void setMoveDelay(std::chrono::milliseconds delay);
 
-    // Whether the turtle, a small arrow head at the pen facing the heading, is shown over the
-    // drawing; it is by default. Never part of the drawing or of a saved picture.
+    // Whether the turtles, small arrow heads at their pens facing their headings, are shown
+    // over the drawing: the module's and every turtle::Turtle's, each in the window it draws
+    // in; they are by default. Never part of the drawing or of a saved picture.
     void setTurtleVisible(bool visible);
 
 private:

@@ -11,7 +11,8 @@ namespace turtle {
 // home facing heading 0. Its moves are the module turtle's moves, to the same pixels, and leave
 // the module's turtle (its pen, neux, neuy, richtung, penaktiv) as they were. Made before
 // turtle_init, it starts in the first window turtle_init opens. A copy is another turtle where
-// this one is, as Python's clone().
+// this one is, as Python's clone(). While the window is shown, so is the turtle, as the
+// module's is, until it is destroyed (turtle::Program::setTurtleVisible).
 //
 //     turtle::Turtle red;
 //     red.pencolor("red");
