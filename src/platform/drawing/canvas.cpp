@@ -297,20 +297,21 @@ void Canvas::clear()
 {
     if (m_log)
         m_log->clear();
-    m_fillTraces.clear();
-    forgetRecord();
-    // Given back rather than emptied: the next line makes a fresh one, as the first line did.
-    m_image = QImage();
-    m_device.clear();
-    m_drawn = QRect();
-    m_unpainted = QRect();
+    forgetDrawing();
     m_announcer->changed();
     update();
 }
 
-void Canvas::forgetRecord()
+// Everything drawn, traced and recorded is given back rather than emptied: the next line makes
+// a fresh image, as the first line did.
+void Canvas::forgetDrawing()
 {
+    m_fillTraces.clear();
     m_record.clear();
+    m_image = QImage();
+    m_device.clear();
+    m_drawn = QRect();
+    m_unpainted = QRect();
 }
 
 // Makes the image hold every pixel `mark` may set, as far as the kept extent goes; false
@@ -610,12 +611,7 @@ void Canvas::discard()
         return;
     m_discarded = true;
     m_log.reset();
-    m_fillTraces.clear();
-    forgetRecord();
-    m_image = QImage();
-    m_device.clear();
-    m_drawn = QRect();
-    m_unpainted = QRect();
+    forgetDrawing();
 }
 
 void Canvas::holdDrawing(bool hold)

@@ -158,7 +158,7 @@ private:
     void paintScaled(QPainter &painter, const QRect &area);
     void scheduleRepaint(const QRect &changed);
     void addMark(const Mark &mark);
-    void forgetRecord();
+    void forgetDrawing();
     FillTrace *trace(int turtle);
     ActionId currentAction() const;
     static QRect drawnInside(const QImage &image, const QRect &area);
