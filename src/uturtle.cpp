@@ -2,6 +2,7 @@
 
 #include "animation.h"
 #include "application.h"
+#include "earlyfonts.h"
 #include "slips.h"
 #include "slipwording.h"
 #include "turtlecore.h"
@@ -247,7 +248,7 @@ void turtle_init()
     homey = home.y;
     Canvas &canvas = turtlegraphik->canvas();
     startAtHome(canvas);
-    turtlegraphik->show();
+    turtle::showWithFontsResolved(*turtlegraphik);
 }
 
 void lft(double winkel)

@@ -113,4 +113,21 @@ bool WindowSystem::maximizes()
     return x11WindowManagerMaximizes(x11->connection());
 }
 
+bool WindowSystem::showsOnDisplay()
+{
+    if (!qGuiApp)
+        return false;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>() ||
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool WindowSystem::sendRequests()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_flush(x11->connection());
+    return true;
+}
+
 } // namespace turtle
