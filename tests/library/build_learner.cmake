@@ -1,5 +1,5 @@
 # Installs the library into a folder of its own and builds a learner's project against it,
-# with CMake and, for the star, with pkg-config and the compiler alone.
+# with CMake and, for the star and the course, with pkg-config and the compiler alone.
 #   cmake -DBUILD=... -DPREFIX=... -DLEARNER_SOURCE=... -DLEARNER_BUILD=... -DEXAMPLES=...
 #         -DCXX=... [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] -P build_learner.cmake
 # The flags are the library build's own, which a sanitizer build needs in its users too.
@@ -21,6 +21,8 @@ run(${CMAKE_COMMAND} --build ${LEARNER_BUILD})
 file(GLOB pc_file ${PREFIX}/*/pkgconfig/turtle.pc ${PREFIX}/*/*/pkgconfig/turtle.pc)
 get_filename_component(pc_dir "${pc_file}" DIRECTORY)
 set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-run(sh -c "\"$1\" -std=c++20 $5 \"$2\" -I\"$3\" $(pkg-config --cflags --libs turtle) $6 -o \"$4\""
-    sh ${CXX} ${EXAMPLES}/star.cpp ${LEARNER_SOURCE}/own ${LEARNER_BUILD}/star-pkgconfig
-    "${CXX_FLAGS}" "${LINK_FLAGS}")
+foreach(example star course)
+    run(sh -c "\"$1\" -std=c++20 $5 \"$2\" -I\"$3\" $(pkg-config --cflags --libs turtle) $6 -o \"$4\""
+        sh ${CXX} ${EXAMPLES}/${example}.cpp ${LEARNER_SOURCE}/own ${LEARNER_BUILD}/${example}-pkgconfig
+        "${CXX_FLAGS}" "${LINK_FLAGS}")
+endforeach()
