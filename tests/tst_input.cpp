@@ -1,7 +1,8 @@
-// Python's textinput and numinput: a dialog where there is a display (here the offscreen
-// platform), and a line of standard input where there is none, as a teacher's harness pipes
+// Python's textinput and numinput: a dialog where there is a display (here an X server of the
+// test's own), and a line of standard input where there is none, as a teacher's harness pipes
 // the answers in. The latter runs a learner's program of its own (learner_without_display)
-// with the display taken away, its standard input a real pipe that ends.
+// with the display taken away, or on Qt's offscreen platform where nobody would see a
+// dialog, its standard input a real pipe that ends.
 #include "inputdialog.h"
 #include "testsupport.h"
 
@@ -67,12 +68,17 @@ struct Run
 };
 
 // The learner's program with no display at all, `input` piped to it and then ended.
-Run runWithoutDisplay(const QString &call, const QByteArray &input)
+// Without `platform`, with no display at all; with it, on that Qt platform, the display kept.
+Run runWithoutDisplay(const QString &call, const QByteArray &input, const QString &platform = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
+    if (platform.isEmpty()) {
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LEARNER_WITHOUT_DISPLAY), {call});
     if (!process.waitForStarted(10000))
@@ -102,6 +108,8 @@ private slots:
     void numinputCancelledIsNone();
     void withoutDisplayAnswersComeFromStandardInput_data();
     void withoutDisplayAnswersComeFromStandardInput();
+    void offscreenAnswersComeFromStandardInput_data();
+    void offscreenAnswersComeFromStandardInput();
 };
 
 void InputTest::readNumberTakesWhatPythonsFloatTakes_data()
@@ -284,6 +292,26 @@ void InputTest::withoutDisplayAnswersComeFromStandardInput()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
+}
+
+void InputTest::offscreenAnswersComeFromStandardInput_data()
+{
+    QTest::addColumn<QString>("platform");
+    // A display is there, but nobody sees these platforms' windows.
+    QTest::newRow("offscreen") << "offscreen";
+    QTest::newRow("minimal") << "minimal";
+}
+
+void InputTest::offscreenAnswersComeFromStandardInput()
+{
+    QFETCH(QString, platform);
+    QVERIFY(qEnvironmentVariableIsSet("DISPLAY"));
+    const Run run = runWithoutDisplay("number-then-text", "7\nBob\n", platform);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("number: 7\ntext: Bob\n"));
+    QVERIFY2(
+        run.err.contains(QStringLiteral("Steps: How far? \nName: What is your turtle called? \n")),
+        qPrintable(run.err));
 }
 
 QTEST_APPLESS_MAIN(InputTest)

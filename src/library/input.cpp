@@ -4,6 +4,7 @@
 #include "inputdialog.h"
 #include "slips.h"
 #include "turtlegraphik.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 
@@ -18,7 +19,8 @@ namespace turtle {
 namespace {
 
 // Whether `call` reads its answer from standard input: without any display there is nothing
-// to show a dialog on, and without a turtle::Program nothing to show it with.
+// to show a dialog on, on Qt's offscreen platform nobody would see it (the program would wait
+// for ever), and without a turtle::Program there is nothing to show it with.
 bool fromStandardInput(const char *call)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -27,7 +29,7 @@ bool fromStandardInput(const char *call)
                                       "answer is read from standard input");
         return true;
     }
-    return programWithoutDisplay();
+    return programWithoutDisplay() || !WindowSystem::showsOnDisplay();
 }
 
 // One line from standard input, without its line end; none at the end of the input.

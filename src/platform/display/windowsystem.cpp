@@ -115,10 +115,9 @@ bool WindowSystem::maximizes()
 
 bool WindowSystem::showsOnDisplay()
 {
-    if (!qGuiApp)
-        return false;
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>() ||
-           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // By the plugin's name: the offscreen plugin may hold an X connection of its own too.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
 bool WindowSystem::sendRequests()
