@@ -59,6 +59,13 @@ public:
                int size = 8);
     // write(0) would read a text from a null pointer: a compile error instead.
     void write(std::nullptr_t, bool = false, std::string_view = "left", int = 8) = delete;
+    // Empties the whole drawing, every turtle's lines, as turtle::clear() does: the drawing
+    // keeps no lines by turtle, where Python's Turtle.clear deletes only its own. Every turtle
+    // stays where it is; what was drawn before cannot be undone.
+    void clear();
+    // clear(), and this turtle as a new one starts: at home facing 0, the pen down, black and
+    // one pixel wide, filling in black. The other turtles stay where they are.
+    void reset();
     void undo();
 
 private:
