@@ -1,5 +1,6 @@
 #include <turtle/turtle.h>
 
+#include "animation.h"
 #include "shownturtles.h"
 #include "slips.h"
 #include "slipwording.h"
@@ -28,6 +29,8 @@ struct TurtleState
     QColor colour = Qt::black;
     int width = 1;
     QColor fill = Qt::black;
+    // As the module's turtle: each move at once until set.
+    int speed = 0;
 };
 
 // A turtle's own state; the canvas's pen belongs to the module's turtle, so this one draws
@@ -127,8 +130,13 @@ public:
         return nullptr;
     }
 
+    // How this turtle is seen turning and moving at its speed.
+    AnimatedTurtle animated() const { return {m_window, m_marker, state.speed}; }
+    QPoint penPoint() const { return {state.pen.x, state.pen.y}; }
+
     void turnBy(const char *call, double given, double angle)
     {
+        showTurn(animated(), penPoint(), state.heading, angle);
         state.heading += angle;
         followed();
         if (!std::isfinite(angle))
@@ -158,7 +166,13 @@ public:
     // line is drawn, so that the move delay's wait shows the turtle at the line's end.
     void goTo(Canvas &canvas, turtlecore::Pixel pixel)
     {
-        const QPoint from(state.pen.x, state.pen.y);
+        const QPoint from = penPoint();
+        showMove(animated(), {.from = from,
+                              .to = QPoint(pixel.x, pixel.y),
+                              .heading = state.heading,
+                              .drawing = state.down,
+                              .colour = state.colour,
+                              .width = state.width});
         state.pen = pixel;
         followed();
         if (state.down)
@@ -253,6 +267,7 @@ void Turtle::setheading(double angle)
 {
     if (!d->acting("turtle::Turtle::setheading"))
         return;
+    showHeading(d->animated(), d->penPoint(), d->state.heading, angle);
     d->state.heading = angle;
     if (!std::isfinite(angle))
         tellOnce(Slip::NotFiniteHeading,
@@ -338,7 +353,9 @@ void Turtle::circle(double radius, double extent, int steps)
     if (!canvas || !circleCanBeDrawn(call, radius, extent, steps))
         return;
     d->record(*canvas);
-    // The sides and turns of the module's circle, so that the vertices are the same.
+    // The sides and turns of the module's circle, so that the vertices are the same; as
+    // Python's, only the sides are shown at the turtle's speed.
+    const TurnsAtOnce turnsAtOnce;
     const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);
     d->turnBy(call, arc.turn / 2, arc.turn / 2);
     for (int step = 0; step < arc.steps; ++step) {
@@ -383,6 +400,19 @@ void Turtle::dot(int diameter)
     canvas->stampDot(QPoint(d->state.pen.x, d->state.pen.y),
                      diameter == 0 ? defaultDotDiameter(d->state.width) : diameter,
                      d->state.colour);
+}
+
+void Turtle::speed(double speed)
+{
+    // A pen setting as Python's, which undo takes back.
+    if (d->acting("turtle::Turtle::speed"))
+        d->state.speed = pythonSpeed(speed);
+}
+
+int Turtle::speed() const
+{
+    d->canvas("turtle::Turtle::speed");
+    return d->state.speed;
 }
 
 void Turtle::fillcolor(std::string_view name)
