@@ -8,6 +8,7 @@
 #include "turtlemarker.h"
 
 #include <turtle/program.h>
+#include <turtle/turtle.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -92,6 +93,78 @@ void drawing()
     forwd(77);
 }
 
+// The same drawing by a turtle::Turtle, with the calls it has.
+void drawingBy(turtle::Turtle &t)
+{
+    t.pencolor("dark green");
+    t.forward(70);
+    t.left(100);
+    t.forward(55);
+    t.right(35);
+    t.back(20);
+    t.pensize(4);
+    t.pencolor(200, 30, 30);
+    t.setheading(200);
+    t.forward(60);
+    t.penup();
+    t.setposition(330, 90);
+    t.pendown();
+    t.circle(25);
+    t.circle(-30, 120);
+    t.pensize(1);
+    t.fillcolor("gold");
+    t.begin_fill();
+    for (int side = 0; side < 3; ++side) {
+        t.forward(45);
+        t.left(120);
+    }
+    t.end_fill();
+    t.dot(11);
+    t.penup();
+    t.back(33);
+    t.pendown();
+    t.setposition(101, 207);
+    t.dot();
+    t.home();
+    t.right(17);
+    t.forward(77);
+}
+
+// Counts the moves of a widget on screen.
+class MoveCounter : public QObject
+{
+public:
+    explicit MoveCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        moves += event->type() == QEvent::Move;
+        return false;
+    }
+};
+
+// Whether `act` waited, handling the events that came meanwhile.
+bool waitedWhile(const std::function<void()> &act)
+{
+    bool handled = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&handled] { handled = true; });
+    timer.start(0);
+    act();
+    return handled;
+}
+
+// The turtle shown for the turtle made last on `window`.
+turtle::TurtleMarker *newestMarker(Tturtlegraphik *window)
+{
+    const QList<turtle::TurtleMarker *> markers =
+        window->findChildren<turtle::TurtleMarker *>(Qt::FindDirectChildrenOnly);
+    return markers.isEmpty() ? nullptr : markers.last();
+}
+
 // Calls `look` every few milliseconds while `act` runs, and once more after it.
 void watchWhile(const std::function<void()> &act, const std::function<void()> &look)
 {
@@ -116,7 +189,13 @@ private slots:
     void stepsAsPythonCountsThem();
     void theDrawingIsThatOfSpeedZero_data();
     void theDrawingIsThatOfSpeedZero();
+    void aTurtlesDrawingIsThatOfSpeedZero_data();
+    void aTurtlesDrawingIsThatOfSpeedZero();
+    void eachTurtleMovesAtItsOwnSpeed_data();
+    void eachTurtleMovesAtItsOwnSpeed();
+    void aTurtlesSpeedIsItsOwn();
     void aMoveIsShownGrowing();
+    void aTurtlesMoveIsShownGrowing();
     void aTurnIsShownTurning();
     void slowSpeedsTakeTheirTime();
     void nothingWaitsAtSpeedZero();
@@ -159,6 +238,11 @@ void SpeedTest::pythonsScale()
     turtle::speed(5);
     turtle::speed(given);
     QCOMPARE(turtle::speed(), speed);
+    turtle_init();
+    turtle::Turtle other;
+    other.speed(5);
+    other.speed(given);
+    QCOMPARE(other.speed(), speed);
 }
 
 void SpeedTest::speedIsKeptByTheProgram()
@@ -255,6 +339,142 @@ void SpeedTest::theDrawingIsThatOfSpeedZero()
              "the whole picture differs from speed 0's");
 }
 
+void SpeedTest::aTurtlesDrawingIsThatOfSpeedZero_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("turtleVisible");
+    QTest::newRow("2") << 2 << true;
+    QTest::newRow("3, the turtles hidden") << 3 << false;
+    QTest::newRow("10") << 10 << true;
+}
+
+// As the module's turtle's: what a turtle::Turtle draws at a speed is the file saved at 0.
+void SpeedTest::aTurtlesDrawingIsThatOfSpeedZero()
+{
+    QFETCH(int, speed);
+    QFETCH(bool, turtleVisible);
+    QTemporaryDir folder;
+    const QString atOnce = folder.filePath(QStringLiteral("at-once.png"));
+    const QString shown = folder.filePath(QStringLiteral("shown.png"));
+    QImage atOnceImage;
+    {
+        turtle::Program program(argCount, arguments);
+        turtle_init();
+        QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+        turtle::Turtle t;
+        drawingBy(t);
+        QVERIFY(program.save(atOnce.toStdString()));
+        atOnceImage = turtlegraphik->canvas().image();
+    }
+    turtle::Program program(argCount, arguments);
+    program.setTurtleVisible(turtleVisible);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    turtle::Turtle t;
+    t.speed(speed);
+    QElapsedTimer clock;
+    clock.start();
+    drawingBy(t);
+    QVERIFY2(clock.elapsed() >= (speed == 2 ? 1000 : 200),
+             qPrintable(QString::number(clock.elapsed())));
+    // The module's turtle keeps its own speed.
+    QCOMPARE(turtle::speed(), 0);
+    QVERIFY(program.save(shown.toStdString()));
+    QVERIFY(!atOnceImage.isNull());
+    QCOMPARE(turtlegraphik->canvas().image(), atOnceImage);
+    QVERIFY2(fileBytes(shown) == fileBytes(atOnce), "the picture differs from speed 0's");
+}
+
+void SpeedTest::eachTurtleMovesAtItsOwnSpeed_data()
+{
+    QTest::addColumn<int>("moduleSpeed");
+    QTest::addColumn<int>("firstSpeed");
+    QTest::addColumn<int>("secondSpeed");
+    QTest::newRow("the module's at 0, the others at 1 and 10") << 0 << 1 << 10;
+    QTest::newRow("the module's at 1, the others at 0") << 1 << 0 << 0;
+    QTest::newRow("the module's at 10, the others at 0 and 2") << 10 << 0 << 2;
+}
+
+// Each turtle is seen to hop along a move as its own speed counts the hops, and not at all at
+// speed 0, whatever the others' speeds.
+void SpeedTest::eachTurtleMovesAtItsOwnSpeed()
+{
+    QFETCH(int, moduleSpeed);
+    QFETCH(int, firstSpeed);
+    QFETCH(int, secondSpeed);
+    turtle::Program program(argCount, arguments);
+    turtle::speed(moduleSpeed);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    Tturtlegraphik *window = turtlegraphik;
+    MoveCounter moduleMoves(newestMarker(window));
+    turtle::Turtle first;
+    MoveCounter firstMoves(newestMarker(window));
+    turtle::Turtle second;
+    MoveCounter secondMoves(newestMarker(window));
+    first.speed(firstSpeed);
+    second.speed(secondSpeed);
+    first.setheading(90);
+    second.setheading(270);
+    QCoreApplication::processEvents();
+    const struct
+    {
+        std::function<void()> turn;
+        std::function<void()> move;
+        int speed;
+        MoveCounter &counter;
+    } turtles[] = {
+        {[] { turtle::left(90); }, [] { turtle::forward(100); }, moduleSpeed, moduleMoves},
+        {[&] { first.right(90); }, [&] { first.forward(100); }, firstSpeed, firstMoves},
+        {[&] { second.left(90); }, [&] { second.forward(100); }, secondSpeed, secondMoves}};
+    for (const auto &moving : turtles) {
+        // A turn shown in steps waits between them, handling events.
+        QCOMPARE(waitedWhile(moving.turn), moving.speed != 0);
+        for (const auto &turtle : turtles)
+            turtle.counter.moves = 0;
+        moving.move();
+        for (const auto &turtle : turtles)
+            QCOMPARE(turtle.counter.moves, &turtle == &moving && moving.speed != 0
+                                               ? turtle::moveHops(moving.speed, 100)
+                                               : 0);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(turtle::speed(), moduleSpeed);
+    QCOMPARE(first.speed(), firstSpeed);
+    QCOMPARE(second.speed(), secondSpeed);
+}
+
+// A turtle's speed is its own: a copy takes it, reset and undo put it back, and the module's
+// turtle keeps its own.
+void SpeedTest::aTurtlesSpeedIsItsOwn()
+{
+    turtle::Program program(argCount, arguments);
+    turtle::Turtle early;
+    CapturedStderr errors;
+    early.speed(4);
+    QCOMPARE(errors.text(), QStringLiteral("turtle::Turtle::speed: there is no turtle window "
+                                           "yet; call turtle_init() first\n"));
+    turtle_init();
+    QCOMPARE(early.speed(), 0);
+    turtle::Turtle t;
+    QCOMPARE(t.speed(), 0);
+    t.speed(7);
+    turtle::speed(2);
+    const turtle::Turtle copy = t;
+    turtle::Turtle assigned;
+    assigned = t;
+    QCOMPARE(copy.speed(), 7);
+    QCOMPARE(assigned.speed(), 7);
+    t.speed(9);
+    QCOMPARE(copy.speed(), 7);
+    t.undo();
+    QCOMPARE(t.speed(), 7);
+    t.reset();
+    QCOMPARE(t.speed(), 0);
+    QCOMPARE(copy.speed(), 7);
+    QCOMPARE(turtle::speed(), 2);
+}
+
 // Halfway through a move the line has grown on screen, behind the turtle, and is not yet in
 // the drawing; at its end it is the drawing's.
 void SpeedTest::aMoveIsShownGrowing()
@@ -286,6 +506,47 @@ void SpeedTest::aMoveIsShownGrowing()
     // The overlay has gone: what is shown is the drawing, around the turtle.
     QCOMPARE(shownAt(window, QPoint(300, 150)), QColor(Qt::black));
     QCOMPARE(shownAt(window, QPoint(300, 152)), QColor(Qt::white));
+}
+
+// The same for a turtle::Turtle, its line in its own colour, the module's turtle standing by.
+void SpeedTest::aTurtlesMoveIsShownGrowing()
+{
+    turtle::Program program(argCount, arguments);
+    turtle_init();
+    QVERIFY(QTest::qWaitForWindowExposed(turtlegraphik));
+    Tturtlegraphik *window = turtlegraphik;
+    turtle::Turtle t;
+    t.speed(1);
+    t.pencolor("red");
+    t.setheading(270);
+    QCoreApplication::processEvents();
+    const QPoint near(232, 170), far(232, 290);
+    bool grownHalfway = false, turtleHalfway = false, drawnBeforeTheEnd = false;
+    watchWhile([&] { t.forward(150); },
+               [&] {
+                   const bool shownNear = shownAt(window, near) == QColor(Qt::red);
+                   const bool shownFar = shownAt(window, far) == QColor(Qt::red);
+                   const bool halfway = turtleAt(window, QPoint(232, 225));
+                   // The turtle is outlined in red too: the line, well behind it.
+                   if (halfway && shownNear && !shownFar)
+                       grownHalfway = true;
+                   if (halfway)
+                       turtleHalfway = true;
+                   if (drawnAt(window, near) == QColor(Qt::red))
+                       drawnBeforeTheEnd = true;
+               });
+    QVERIFY2(grownHalfway, "the line was never seen half grown");
+    QVERIFY2(turtleHalfway, "the turtle was never seen halfway");
+    QVERIFY2(!drawnBeforeTheEnd, "the line was in the drawing before the move ended");
+    QCOMPARE(drawnAt(window, near), QColor(Qt::red));
+    QCOMPARE(drawnAt(window, far), QColor(Qt::red));
+    QCoreApplication::processEvents();
+    QVERIFY(turtleAt(window, QPoint(232, 305)));
+    // The overlay has gone: what is shown is the drawing, beside the line.
+    QCOMPARE(shownAt(window, QPoint(232, 250)), QColor(Qt::red));
+    QCOMPARE(shownAt(window, QPoint(234, 250)), QColor(Qt::white));
+    // The module's turtle stayed at home, where it was.
+    QCOMPARE(window->canvas().penPos(), QPoint(232, 150));
 }
 
 // A half turn passes facing up, and ends facing back.

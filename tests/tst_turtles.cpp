@@ -2,6 +2,7 @@
 // with the same calls, to the pixel, and leaves the module's turtle where it was.
 #include "capturedstderr.h"
 #include "testsupport.h"
+#include "turtlepicture.h"
 
 #include <cstring>
 #include <functional>
@@ -147,6 +148,24 @@ Steps arcs(const char *colour, double x, double y)
             [](Moves &m) { m.circle(-25, 360, 7); }, [](Moves &m) { m.back(33.5); }};
 }
 
+// The current window's drawing over a fixed frame, so that drawings of different extents
+// compare pixel for pixel.
+QImage picture()
+{
+    return turtlePicture(turtlegraphik->canvas(), QSize(640, 400));
+}
+
+// What shows a turtle's pen, fill colour, heading and place: a stamp, a line and a fill.
+void probe(turtle::Turtle &t)
+{
+    t.stamp();
+    t.begin_fill();
+    t.forward(40);
+    t.left(120);
+    t.forward(40);
+    t.end_fill();
+}
+
 Calls allOf(const Steps &steps)
 {
     return [steps](Moves &m) {
@@ -171,6 +190,8 @@ private slots:
     void aTurtleStartsAtHomeInTheCurrentWindow();
     void aCopyIsATurtleOfItsOwn();
     void aTurtleOutlivingItsWindowDrawsNothing();
+    void clearEmptiesTheDrawingAndLeavesEveryTurtle();
+    void resetPutsBackOnlyThatTurtle();
 };
 
 void TurtlesTest::aTurtleDrawsWhatTheModulesTurtleDraws_data()
@@ -291,6 +312,78 @@ void TurtlesTest::aTurtleOutlivingItsWindowDrawsNothing()
     orphan.forward(50);
     // Still its own window's turtle, which has gone: nothing in the new one.
     QVERIFY(turtlegraphik->canvas().image().isNull());
+}
+
+void TurtlesTest::clearEmptiesTheDrawingAndLeavesEveryTurtle()
+{
+    const QImage empty = picture();
+    ModuleMoves module;
+    TurtleMoves first, second;
+    allOf(square("red", 40, 120, 70))(module);
+    allOf(arcs("blue", 300, 200))(first);
+    allOf(square("green", 150, 250, 40))(second);
+    QVERIFY(picture() != empty);
+    const ModuleState moduleBefore = moduleState();
+    const QList<double> firstBefore = first.readBack();
+    const QList<double> secondBefore = second.readBack();
+    // One turtle's clear takes every turtle's lines: the drawing keeps no lines by turtle.
+    second.t.clear();
+    QCOMPARE(picture(), empty);
+    QVERIFY2(moduleState() == moduleBefore, "clear moved the module's turtle");
+    QCOMPARE(first.readBack(), firstBefore);
+    QCOMPARE(second.readBack(), secondBefore);
+    // Nothing before it can be taken back, by any turtle.
+    CapturedStderr errors;
+    first.t.undo();
+    second.t.undo();
+    turtle::undo();
+    QCOMPARE(errors.text(), "turtle::Turtle::undo: there is nothing left to undo; a turtle keeps "
+                            "its last 1000 actions, and clear, reset and turtle_init forget "
+                            "them\n");
+    QCOMPARE(picture(), empty);
+    QVERIFY2(moduleState() == moduleBefore, "undo after clear moved the module's turtle");
+    QCOMPARE(first.readBack(), firstBefore);
+    QCOMPARE(second.readBack(), secondBefore);
+    // The pens stay as they were.
+    first.forward(20);
+    QVERIFY(!pixelsOf(turtlegraphik->canvas().image(), Qt::blue).isEmpty());
+}
+
+void TurtlesTest::resetPutsBackOnlyThatTurtle()
+{
+    TurtleMoves made;
+    const QList<double> asMade = made.readBack();
+    probe(made.t);
+    const QImage byANewTurtle = picture();
+
+    turtle_init();
+    const QImage empty = picture();
+    ModuleMoves module;
+    TurtleMoves other, resetOne;
+    allOf(square("red", 40, 120, 70))(module);
+    allOf(arcs("blue", 300, 200))(other);
+    allOf(square("green", 150, 250, 40))(resetOne);
+    resetOne.right(30);
+    resetOne.pensize(5);
+    resetOne.t.fillcolor("gold");
+    resetOne.t.begin_fill();
+    resetOne.forward(25);
+    resetOne.penup();
+    const ModuleState moduleBefore = moduleState();
+    const QList<double> otherBefore = other.readBack();
+    QVERIFY(resetOne.readBack() != asMade);
+
+    resetOne.t.reset();
+    QCOMPARE(picture(), empty);
+    QCOMPARE(resetOne.readBack(), asMade);
+    QVERIFY2(moduleState() == moduleBefore, "reset moved the module's turtle");
+    QCOMPARE(other.readBack(), otherBefore);
+    resetOne.t.undo();
+    QCOMPARE(picture(), empty);
+    QCOMPARE(resetOne.readBack(), asMade);
+    // Its pen, fill colour and heading are a new turtle's too.
+    probe(resetOne.t);
+    QCOMPARE(picture(), byANewTurtle);
 }
 
 TURTLE_TEST_MAIN(TurtlesTest)

@@ -124,27 +124,49 @@ Animation *Animation::current()
 
 void Animation::watch(Tturtlegraphik *window, TurtleMarker *marker)
 {
+    // Trails stay with their windows: the window before keeps its own, hidden, as it keeps its
+    // drawing.
     m_window = window;
     m_marker = marker;
-    // The window before keeps its trail, hidden, as it keeps its drawing.
-    m_trail = nullptr;
-    disconnect(m_closed);
+}
+
+AnimatedTurtle Animation::moduleTurtle() const
+{
+    return {m_window, m_marker, m_speed};
+}
+
+bool Animation::mayShow(const AnimatedTurtle &turtle) const
+{
+    // A move made while another is shown (a button of the window pressed meanwhile, say) goes
+    // at once, as the move delay does not wait twice either.
+    if (turtle.speed <= 0 || !m_allowed || m_showing || !turtle.window || !turtle.marker)
+        return false;
+    return turtle.window->isVisible() && !turtle.window->isClosedForGood();
+}
+
+// The overlay a line grows on over `window`'s drawing, made the first time one grows there.
+MoveTrail *Animation::trailOn(Tturtlegraphik *window)
+{
+    // Those gone with their windows.
+    std::erase_if(m_trails, [](const QPointer<MoveTrail> &trail) { return !trail; });
+    for (MoveTrail *trail : m_trails)
+        if (trail->parentWidget() == window)
+            return trail;
+    auto *trail = new MoveTrail(window);
+    trail->show();
+    m_trails.emplace_back(trail);
+    return trail;
+}
+
+void Animation::start(Tturtlegraphik *window)
+{
+    m_showing = true;
+    m_shownOn = window;
     // A window closed while its turtle is shown moving: the rest goes at once.
     m_closed = connect(window, &Form::closedForGood, this, [this] {
         if (m_waiting)
             m_waiting->quit();
     });
-}
-
-bool Animation::mayShow(const Canvas *canvas) const
-{
-    // A move made while another is shown (a button of the window pressed meanwhile, say) goes
-    // at once, as the move delay does not wait twice either.
-    if (m_speed <= 0 || !m_allowed || m_showing || !m_window || !m_marker)
-        return false;
-    if (canvas && canvas != &m_window->canvas())
-        return false;
-    return m_window->isVisible() && !m_window->isClosedForGood();
 }
 
 // Shows one step; false when the window has been closed meanwhile.
@@ -154,59 +176,79 @@ bool Animation::pause()
     m_waiting = &loop;
     QTimer::singleShot(stepDelayMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
-    return m_window && !m_window->isClosedForGood();
+    return m_shownOn && !m_shownOn->isClosedForGood();
 }
 
 void Animation::showMove(const Canvas &canvas, QPoint to, bool drawing)
 {
-    const QPoint from = canvas.penPos();
-    // With the turtle hidden, a move that draws nothing shows nothing either.
-    if (!mayShow(&canvas) || from == to || (!drawing && m_marker->isHidden()))
+    if (!m_window || &canvas != &m_window->canvas())
         return;
-    const QPointF way = QPointF(to - from);
-    const int hops = moveHops(m_speed, std::hypot(way.x(), way.y()));
-    m_showing = true;
-    if (drawing && !m_trail) {
-        m_trail = new MoveTrail(m_window);
-        m_trail->stackUnder(m_marker);
-        m_trail->show();
-    }
-    if (m_trail)
-        m_trail->setGeometry(m_window->canvas().geometry());
-    // As Python's: the last hop reaches the end, which is then shown for a step too.
-    for (int hop = 1; hop <= hops; ++hop) {
-        const QPointF at = QPointF(from) + way * (double(hop) / hops);
-        if (drawing)
-            m_trail->reach(from, at, canvas.penColor(), canvas.penWidth());
-        m_marker->showAt(at.toPoint(), richtung);
-        if (!pause())
-            break;
-    }
-    if (m_trail)
-        m_trail->clear();
-    finish();
+    showMove(moduleTurtle(), {.from = canvas.penPos(),
+                              .to = to,
+                              .heading = richtung,
+                              .drawing = drawing,
+                              .colour = canvas.penColor(),
+                              .width = canvas.penWidth()});
 }
 
 void Animation::showTurn(double heading, double angle)
 {
-    if (!m_turnsShown || !mayShow(nullptr) || m_marker->isHidden() || angle == 0 ||
-        !std::isfinite(heading) || !std::isfinite(angle))
+    if (m_window)
+        showTurn(moduleTurtle(), m_window->canvas().penPos(), heading, angle);
+}
+
+void Animation::showMove(const AnimatedTurtle &turtle, const ShownMove &move)
+{
+    // With the turtle hidden, a move that draws nothing shows nothing either.
+    if (!mayShow(turtle) || move.from == move.to || (!move.drawing && turtle.marker->isHidden()))
         return;
-    const int count = turnSteps(m_speed, angle);
-    const QPoint pen = m_window->canvas().penPos();
-    m_showing = true;
-    for (int step = 1; step <= count; ++step) {
-        m_marker->showAt(pen, heading + angle * step / count);
-        if (!pause())
+    const QPointF way = QPointF(move.to - move.from);
+    const int hops = moveHops(turtle.speed, std::hypot(way.x(), way.y()));
+    const QPointer<TurtleMarker> marker = turtle.marker;
+    start(turtle.window);
+    QPointer<MoveTrail> trail;
+    if (move.drawing) {
+        trail = trailOn(turtle.window);
+        // Beneath the turtle that draws it.
+        trail->stackUnder(marker);
+        trail->setGeometry(turtle.window->canvas().geometry());
+    }
+    // As Python's: the last hop reaches the end, which is then shown for a step too.
+    for (int hop = 1; hop <= hops; ++hop) {
+        const QPointF at = QPointF(move.from) + way * (double(hop) / hops);
+        if (trail)
+            trail->reach(move.from, at, move.colour, move.width);
+        marker->showAt(at.toPoint(), move.heading);
+        if (!pause() || !marker)
             break;
     }
-    // From here it faces richtung again, which the turn is about to set.
-    m_marker->follow();
+    if (trail)
+        trail->clear();
+    finish();
+}
+
+void Animation::showTurn(const AnimatedTurtle &turtle, QPoint pen, double heading, double angle)
+{
+    if (!m_turnsShown || !mayShow(turtle) || turtle.marker->isHidden() || angle == 0 ||
+        !std::isfinite(heading) || !std::isfinite(angle))
+        return;
+    const int count = turnSteps(turtle.speed, angle);
+    const QPointer<TurtleMarker> marker = turtle.marker;
+    start(turtle.window);
+    for (int step = 1; step <= count; ++step) {
+        marker->showAt(pen, heading + angle * step / count);
+        if (!pause() || !marker)
+            break;
+    }
+    // From here it faces its heading again, which the turn is about to set.
+    if (marker)
+        marker->follow();
     finish();
 }
 
 void Animation::finish()
 {
+    disconnect(m_closed);
     m_showing = false;
     if (!m_waitingActions.empty())
         QTimer::singleShot(0, this, &Animation::runWaitingActions);
@@ -243,11 +285,36 @@ void showTurn(double heading, double angle)
         animation->showTurn(heading, angle);
 }
 
+namespace {
+
+// As Python's setheading: the turn of at most half a circle either way that gets there.
+double shorterTurn(double heading, double to)
+{
+    return std::fmod(std::fmod(to - heading + 180.0, 360.0) + 360.0, 360.0) - 180.0;
+}
+
+} // namespace
+
 void showHeading(double heading, double to)
 {
-    // As Python's setheading: the turn of at most half a circle either way that gets there.
-    const double angle = std::fmod(std::fmod(to - heading + 180.0, 360.0) + 360.0, 360.0) - 180.0;
-    showTurn(heading, angle);
+    showTurn(heading, shorterTurn(heading, to));
+}
+
+void showMove(const AnimatedTurtle &turtle, const ShownMove &move)
+{
+    if (Animation *animation = Animation::current())
+        animation->showMove(turtle, move);
+}
+
+void showTurn(const AnimatedTurtle &turtle, QPoint pen, double heading, double angle)
+{
+    if (Animation *animation = Animation::current())
+        animation->showTurn(turtle, pen, heading, angle);
+}
+
+void showHeading(const AnimatedTurtle &turtle, QPoint pen, double heading, double to)
+{
+    showTurn(turtle, pen, heading, shorterTurn(heading, to));
 }
 
 TurnsAtOnce::TurnsAtOnce()

@@ -1,5 +1,6 @@
 #include <turtle/turtle.h>
 
+#include "animation.h"
 #include "shownturtles.h"
 #include "slips.h"
 #include "slipwording.h"
@@ -18,6 +19,20 @@
 
 namespace turtle {
 
+// What a turtle is beyond what it drew: what a copy takes over, undo puts back and reset starts
+// again from.
+struct TurtleState
+{
+    turtlecore::Pixel pen;
+    double heading = 0;
+    bool down = true;
+    QColor colour = Qt::black;
+    int width = 1;
+    QColor fill = Qt::black;
+    // As the module's turtle: each move at once until set.
+    int speed = 0;
+};
+
 // A turtle's own state; the canvas's pen belongs to the module's turtle, so this one draws
 // from its position to the next with strokeLine, which leaves that pen where it is.
 class Turtle::Private
@@ -26,8 +41,7 @@ public:
     Private() { bindTo(turtlegraphik); }
     // Another turtle where `other` is, with a fill and undo of its own.
     Private(const Private &other)
-        : pen(other.pen), heading(other.heading), down(other.down), colour(other.colour),
-          width(other.width), fill(other.fill), m_window(other.m_window), m_bound(other.m_bound)
+        : state(other.state), m_window(other.m_window), m_bound(other.m_bound)
     {
         show();
     }
@@ -35,12 +49,7 @@ public:
     {
         if (Canvas *canvas = m_window ? &m_window->canvas() : nullptr)
             canvas->cancelFill(id);
-        pen = other.pen;
-        heading = other.heading;
-        down = other.down;
-        colour = other.colour;
-        width = other.width;
-        fill = other.fill;
+        state = other.state;
         if (m_window != other.m_window)
             delete m_marker;
         m_window = other.m_window;
@@ -68,7 +77,7 @@ public:
     // Before each action: the shown turtle catches up with what the action leaves.
     void record(Canvas &canvas)
     {
-        m_undo.push(canvas.startAction(id), state(canvas));
+        m_undo.push(canvas.startAction(id), before(canvas));
         followed();
     }
 
@@ -88,17 +97,22 @@ public:
             m_undo.clear();
             return false;
         }
-        const State &before = step->before;
-        pen = before.pen;
-        heading = before.heading;
-        down = before.down;
-        colour = before.colour;
-        width = before.width;
-        fill = before.fill;
-        if (!before.filling)
+        state = step->before.turtle;
+        if (!step->before.filling)
             canvas.cancelFill(id);
         followed();
         return true;
+    }
+
+    // After the drawing was emptied: what this turtle did can no longer be taken back.
+    void forgetActions() { m_undo.clear(); }
+
+    // This turtle as a new one starts, where it draws now, with nothing to undo.
+    void startAgain()
+    {
+        state = {.pen = {homex, homey}};
+        m_undo.clear();
+        followed();
     }
 
     // The canvas for `call`: none before turtle_init or once the window has gone, said once.
@@ -116,27 +130,33 @@ public:
         return nullptr;
     }
 
+    // How this turtle is seen turning and moving at its speed.
+    AnimatedTurtle animated() const { return {m_window, m_marker, state.speed}; }
+    QPoint penPoint() const { return {state.pen.x, state.pen.y}; }
+
     void turnBy(const char *call, double given, double angle)
     {
-        heading += angle;
+        showTurn(animated(), penPoint(), state.heading, angle);
+        state.heading += angle;
         followed();
         if (!std::isfinite(angle))
             tellOnce(Slip::NotFiniteHeading,
                      std::string(call) + ": the angle " + number(given) +
-                         " is not a finite number; the heading is now " + number(heading) +
+                         " is not a finite number; the heading is now " + number(state.heading) +
                          ", and forward leaves the turtle where it is until setheading gives "
                          "it a number");
     }
 
     void moveBy(Canvas &canvas, const char *call, double given, double step)
     {
-        const auto pixel = turtlecore::toPixel(turtlecore::moveTarget(pen, heading, step));
+        const auto pixel =
+            turtlecore::toPixel(turtlecore::moveTarget(state.pen, state.heading, step));
         if (!std::isfinite(step))
             tellOnce(Slip::NotFiniteStep, std::string(call) + ": the step " + number(given) +
                                               " is not a finite number; " + outcome(pixel));
-        else if (!std::isfinite(heading))
+        else if (!std::isfinite(state.heading))
             tellOnce(Slip::NotFiniteHeading,
-                     std::string(call) + ": the heading is " + number(heading) +
+                     std::string(call) + ": the heading is " + number(state.heading) +
                          ", not a finite number; the turtle stays where it is");
         if (pixel)
             goTo(canvas, *pixel);
@@ -146,42 +166,36 @@ public:
     // line is drawn, so that the move delay's wait shows the turtle at the line's end.
     void goTo(Canvas &canvas, turtlecore::Pixel pixel)
     {
-        const QPoint from(pen.x, pen.y);
-        pen = pixel;
+        const QPoint from = penPoint();
+        showMove(animated(), {.from = from,
+                              .to = QPoint(pixel.x, pixel.y),
+                              .heading = state.heading,
+                              .drawing = state.down,
+                              .colour = state.colour,
+                              .width = state.width});
+        state.pen = pixel;
         followed();
-        if (down)
-            canvas.strokeLine(from, QPoint(pixel.x, pixel.y), colour, width);
-        canvas.tracePen(id, QPoint(pen.x, pen.y));
+        if (state.down)
+            canvas.strokeLine(from, QPoint(pixel.x, pixel.y), state.colour, state.width);
+        canvas.tracePen(id, QPoint(pixel.x, pixel.y));
     }
 
-    turtlecore::Pixel pen;
-    double heading = 0;
-    bool down = true;
-    QColor colour = Qt::black;
-    int width = 1;
-    QColor fill = Qt::black;
+    TurtleState state;
     // This turtle's fills and actions on the canvas; the module's turtle is 0.
     const int id = ++turtlesMade;
 
 private:
-    struct State
+    // What undo puts back: the turtle, and whether it was tracing a shape to fill.
+    struct Before
     {
-        turtlecore::Pixel pen;
-        double heading = 0;
-        bool down = true;
-        QColor colour;
-        int width = 1;
-        QColor fill;
+        TurtleState turtle;
         bool filling = false;
     };
 
-    State state(const Canvas &canvas) const
-    {
-        return {pen, heading, down, colour, width, fill, canvas.isFilling(id)};
-    }
+    Before before(const Canvas &canvas) const { return {state, canvas.isFilling(id)}; }
 
     static inline int turtlesMade = 0;
-    UndoStack<State> m_undo;
+    UndoStack<Before> m_undo;
 
     void bindTo(Tturtlegraphik *window)
     {
@@ -189,7 +203,7 @@ private:
             return;
         m_window = window;
         m_bound = true;
-        pen = {homex, homey};
+        state.pen = {homex, homey};
         show();
     }
 
@@ -199,9 +213,9 @@ private:
     {
         if (!m_marker && m_window)
             m_marker = showTurtle(m_window, [this] {
-                return TurtleLook{.pen = QPoint(pen.x, pen.y),
-                                  .heading = heading,
-                                  .outline = colour,
+                return TurtleLook{.pen = QPoint(state.pen.x, state.pen.y),
+                                  .heading = state.heading,
+                                  .outline = state.colour,
                                   .outlineWidth = 2};
             });
         followed();
@@ -253,7 +267,8 @@ void Turtle::setheading(double angle)
 {
     if (!d->acting("turtle::Turtle::setheading"))
         return;
-    d->heading = angle;
+    showHeading(d->animated(), d->penPoint(), d->state.heading, angle);
+    d->state.heading = angle;
     if (!std::isfinite(angle))
         tellOnce(Slip::NotFiniteHeading,
                  "turtle::Turtle::setheading: the angle " + number(angle) +
@@ -286,49 +301,49 @@ void Turtle::setposition(double x, double y)
 void Turtle::penup()
 {
     if (d->acting("turtle::Turtle::penup"))
-        d->down = false;
+        d->state.down = false;
 }
 
 void Turtle::pendown()
 {
     if (d->acting("turtle::Turtle::pendown"))
-        d->down = true;
+        d->state.down = true;
 }
 
 bool Turtle::isdown() const
 {
     d->canvas("turtle::Turtle::isdown");
-    return d->down;
+    return d->state.down;
 }
 
 double Turtle::xcor() const
 {
     d->canvas("turtle::Turtle::xcor");
-    return d->pen.x;
+    return d->state.pen.x;
 }
 
 double Turtle::ycor() const
 {
     d->canvas("turtle::Turtle::ycor");
-    return d->pen.y;
+    return d->state.pen.y;
 }
 
 double Turtle::heading() const
 {
     d->canvas("turtle::Turtle::heading");
-    return turtlecore::reducedHeading(d->heading);
+    return turtlecore::reducedHeading(d->state.heading);
 }
 
 double Turtle::towards(double x, double y) const
 {
     d->canvas("turtle::Turtle::towards");
-    return turtlecore::headingTowards(d->pen, {x, y});
+    return turtlecore::headingTowards(d->state.pen, {x, y});
 }
 
 double Turtle::distance(double x, double y) const
 {
     d->canvas("turtle::Turtle::distance");
-    return turtlecore::distanceTo(d->pen, {x, y});
+    return turtlecore::distanceTo(d->state.pen, {x, y});
 }
 
 void Turtle::circle(double radius, double extent, int steps)
@@ -338,7 +353,9 @@ void Turtle::circle(double radius, double extent, int steps)
     if (!canvas || !circleCanBeDrawn(call, radius, extent, steps))
         return;
     d->record(*canvas);
-    // The sides and turns of the module's circle, so that the vertices are the same.
+    // The sides and turns of the module's circle, so that the vertices are the same; as
+    // Python's, only the sides are shown at the turtle's speed.
+    const TurnsAtOnce turnsAtOnce;
     const turtlecore::Arc arc = turtlecore::arc(radius, extent, steps);
     d->turnBy(call, arc.turn / 2, arc.turn / 2);
     for (int step = 0; step < arc.steps; ++step) {
@@ -351,20 +368,20 @@ void Turtle::circle(double radius, double extent, int steps)
 void Turtle::pencolor(int r, int g, int b)
 {
     if (d->acting("turtle::Turtle::pencolor"))
-        d->colour = clampedColour(r, g, b);
+        d->state.colour = clampedColour(r, g, b);
 }
 
 void Turtle::pencolor(std::string_view name)
 {
     if (d->acting("turtle::Turtle::pencolor"))
         if (const auto colour = namedColour("turtle::Turtle::pencolor", name, "the pen"))
-            d->colour = *colour;
+            d->state.colour = *colour;
 }
 
 void Turtle::pensize(int width)
 {
     if (d->acting("turtle::Turtle::pensize"))
-        d->width = std::max(width, 1);
+        d->state.width = std::max(width, 1);
 }
 
 void Turtle::dot(int diameter)
@@ -380,33 +397,47 @@ void Turtle::dot(int diameter)
         return;
     }
     d->record(*canvas);
-    canvas->stampDot(QPoint(d->pen.x, d->pen.y),
-                     diameter == 0 ? defaultDotDiameter(d->width) : diameter, d->colour);
+    canvas->stampDot(QPoint(d->state.pen.x, d->state.pen.y),
+                     diameter == 0 ? defaultDotDiameter(d->state.width) : diameter,
+                     d->state.colour);
+}
+
+void Turtle::speed(double speed)
+{
+    // A pen setting as Python's, which undo takes back.
+    if (d->acting("turtle::Turtle::speed"))
+        d->state.speed = pythonSpeed(speed);
+}
+
+int Turtle::speed() const
+{
+    d->canvas("turtle::Turtle::speed");
+    return d->state.speed;
 }
 
 void Turtle::fillcolor(std::string_view name)
 {
     if (d->acting("turtle::Turtle::fillcolor"))
         if (const auto colour = namedColour("turtle::Turtle::fillcolor", name, "the fill"))
-            d->fill = *colour;
+            d->state.fill = *colour;
 }
 
 void Turtle::fillcolor(int r, int g, int b)
 {
     if (d->acting("turtle::Turtle::fillcolor"))
-        d->fill = clampedColour(r, g, b);
+        d->state.fill = clampedColour(r, g, b);
 }
 
 void Turtle::begin_fill()
 {
     if (Canvas *canvas = d->acting("turtle::Turtle::begin_fill"))
-        canvas->beginFill(d->id, QPoint(d->pen.x, d->pen.y));
+        canvas->beginFill(d->id, QPoint(d->state.pen.x, d->state.pen.y));
 }
 
 void Turtle::end_fill()
 {
     Canvas *canvas = d->acting("turtle::Turtle::end_fill");
-    if (canvas && !canvas->endFill(d->fill, d->id))
+    if (canvas && !canvas->endFill(d->state.fill, d->id))
         tellOnce(Slip::NoShapeToFill, "turtle::Turtle::end_fill: no shape is being traced to "
                                       "fill; call begin_fill() before its first move");
 }
@@ -417,8 +448,8 @@ int Turtle::stamp()
     if (!canvas)
         return 0;
     const int half = turtleShapeSide / 2;
-    canvas->pressImage(turtleStamp(d->heading, d->colour, d->fill),
-                       QPoint(d->pen.x - half, d->pen.y - half));
+    canvas->pressImage(turtleStamp(d->state.heading, d->state.colour, d->state.fill),
+                       QPoint(d->state.pen.x - half, d->state.pen.y - half));
     static int stamps = 0;
     return ++stamps;
 }
@@ -429,14 +460,32 @@ void Turtle::write(std::string_view text, bool move, std::string_view align, int
     Canvas *canvas = d->canvas(call);
     if (!canvas)
         return;
-    const auto written = writtenText(call, text, align, size, d->colour);
+    const auto written = writtenText(call, text, align, size, d->state.colour);
     if (!written)
         return;
     d->record(*canvas);
-    const QPoint pen(d->pen.x, d->pen.y);
+    const QPoint pen(d->state.pen.x, d->state.pen.y);
     canvas->pressImage(written->image, pen + written->offset);
     if (move)
         d->goTo(*canvas, {pen.x() + written->offset.x() + written->advance, pen.y()});
+}
+
+void Turtle::clear()
+{
+    // The drawing keeps no lines by turtle, so the whole of it goes, as turtle::clear() empties
+    // it; every turtle stays where it is.
+    if (Canvas *canvas = d->canvas("turtle::Turtle::clear")) {
+        canvas->clear();
+        d->forgetActions();
+    }
+}
+
+void Turtle::reset()
+{
+    if (Canvas *canvas = d->canvas("turtle::Turtle::reset")) {
+        canvas->clear();
+        d->startAgain();
+    }
 }
 
 void Turtle::undo()
@@ -445,7 +494,7 @@ void Turtle::undo()
     if (canvas && !d->undo(*canvas))
         tellOnce(Slip::NothingToUndo,
                  "turtle::Turtle::undo: there is nothing left to undo; a turtle keeps its "
-                 "last 1000 actions, and clear and turtle_init forget them");
+                 "last 1000 actions, and clear, reset and turtle_init forget them");
 }
 
 } // namespace turtle

@@ -12,7 +12,8 @@ namespace turtle {
 // the module's turtle (its pen, neux, neuy, richtung, penaktiv) as they were. Made before
 // turtle_init, it starts in the first window turtle_init opens. A copy is another turtle where
 // this one is, as Python's clone(). While the window is shown, so is the turtle, as the
-// module's is, until it is destroyed (turtle::Program::setTurtleVisible).
+// module's is, until it is destroyed (turtle::Program::setTurtleVisible), and at a speed its
+// turns and moves are shown step by step, as the module's are.
 //
 //     turtle::Turtle red;
 //     red.pencolor("red");
@@ -47,6 +48,11 @@ public:
     // pencolor(0) would read a name from a null pointer: a compile error instead.
     void pencolor(std::nullptr_t) = delete;
     void pensize(int width);
+    // This turtle's own speed, as turtle::speed() is the module turtle's: 1 slowest to 10 fast,
+    // 0 each move at once. 0 for a new turtle, as for the module's (Python's start at 3); undo
+    // takes it back, as Python's does.
+    void speed(double speed);
+    int speed() const;
     void dot(int diameter = 0);
     void fillcolor(std::string_view name);
     void fillcolor(int r, int g, int b);
@@ -59,6 +65,13 @@ public:
                int size = 8);
     // write(0) would read a text from a null pointer: a compile error instead.
     void write(std::nullptr_t, bool = false, std::string_view = "left", int = 8) = delete;
+    // Empties the whole drawing, every turtle's lines, as turtle::clear() does: the drawing
+    // keeps no lines by turtle, where Python's Turtle.clear deletes only its own. Every turtle
+    // stays where it is; what was drawn before cannot be undone.
+    void clear();
+    // clear(), and this turtle as a new one starts: at home facing 0, the pen down, black and
+    // one pixel wide, filling in black, at speed 0. The other turtles stay where they are.
+    void reset();
     void undo();
 
 private:
