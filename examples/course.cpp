@@ -48,6 +48,12 @@ void scribbleAndStartOver()
     turtle::undo();
     turtle::back(40);
     turtle::clear();
+    // A second turtle's scribble, wiped away by it, which also sends it home.
+    turtle::Turtle scribbler;
+    scribbler.circle(30);
+    scribbler.clear();
+    scribbler.forward(50);
+    scribbler.reset();
     turtle::reset();
 }
 
@@ -128,6 +134,9 @@ void race()
     }
     snail.pencolor("sienna");
     slug.pencolor("olive drab");
+    // Seen on screen, the slug is the slower.
+    snail.speed(4);
+    slug.speed(2);
     for (int lap = 0; lap < 5; ++lap) {
         snail.forward(20 + lap);
         slug.forward(18 + 2 * lap);
