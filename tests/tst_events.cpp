@@ -91,13 +91,19 @@ void EventsTest::onclickGetsTheClientPixel()
     QFETCH(QPoint, at);
     QList<QPoint> clicks;
     turtle::onclick([&clicks](int x, int y) { clicks << QPoint(x, y); });
-    // Where the pen's pixel (x, y) is in the window, a click there is at (x, y).
+    // Where the pen's pixel (x, y) is in the window, a click there is at (x, y). Clicked on the
+    // window as the window system delivers it: Qt finds the widget under the pointer, and the
+    // canvas lets clicks through to the window beneath.
     turtle::setposition(at.x(), at.y());
     Canvas &canvas = turtlegraphik->canvas();
-    QTest::mouseClick(&canvas, Qt::LeftButton, {}, canvas.penPos());
+    const QPoint inWindow = canvas.mapTo(turtlegraphik, canvas.penPos());
+    QTest::mouseClick(turtlegraphik->windowHandle(), Qt::LeftButton, {}, inWindow);
     QCOMPARE(clicks, QList<QPoint>{at});
-    QTest::mouseClick(&canvas, Qt::RightButton, {}, canvas.penPos());
+    QTest::mouseClick(turtlegraphik->windowHandle(), Qt::RightButton, {}, inWindow);
     QCOMPARE(clicks.size(), 1);
+    // Sent to the canvas itself, as a test or an accessibility tool may, it counts the same.
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, canvas.penPos());
+    QCOMPARE(clicks, (QList<QPoint>{at, at}));
 }
 
 void EventsTest::anEmptyActionRemovesTheClick()
@@ -105,6 +111,7 @@ void EventsTest::anEmptyActionRemovesTheClick()
     int runs = 0;
     turtle::onclick([&runs](int, int) { ++runs; });
     turtle::onclick({});
+    QTest::mouseClick(turtlegraphik->windowHandle(), Qt::LeftButton, {}, QPoint(200, 200));
     QTest::mouseClick(&turtlegraphik->canvas(), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(runs, 0);
 }

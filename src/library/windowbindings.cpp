@@ -62,13 +62,17 @@ bool WindowBindings::keyPressed(QObject *watched, QEvent *event)
 
 bool WindowBindings::clicked(QObject *watched, QEvent *event)
 {
-    // The canvas fills the client area beneath the controls: its pixels are the pen's.
-    if (watched != &m_window->canvas() || !m_click)
+    // The canvas fills the client area beneath the controls: its pixels are the pen's. It lets
+    // clicks through to the window beneath, so a click on the drawing arrives at the window;
+    // one sent to the canvas itself counts too. Clicks on the controls are theirs.
+    Canvas &canvas = m_window->canvas();
+    if ((watched != m_window && watched != &canvas) || !m_click)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::LeftButton)
         return false;
-    const QPoint at = mouse->position().toPoint();
+    const QPoint position = mouse->position().toPoint();
+    const QPoint at = watched == &canvas ? position : canvas.mapFrom(m_window, position);
     runBetweenMoves([action = m_click, at] { action(at.x(), at.y()); });
     return true;
 }
