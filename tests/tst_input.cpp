@@ -67,9 +67,9 @@ struct Run
     QString err;
 };
 
-// The learner's program with no display at all, `input` piped to it and then ended.
-// Without `platform`, with no display at all; with it, on that Qt platform, the display kept.
-Run runWithoutDisplay(const QString &call, const QByteArray &input, const QString &platform = {})
+// The learner's program, `input` piped to it and then ended: without `platform` with no
+// display at all, with it on that Qt platform, the display kept.
+Run runLearner(const QString &call, const QByteArray &input, const QString &platform = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -288,7 +288,7 @@ void InputTest::withoutDisplayAnswersComeFromStandardInput()
     QFETCH(QByteArray, input);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Run run = runWithoutDisplay(call, input);
+    const Run run = runLearner(call, input);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
@@ -306,7 +306,7 @@ void InputTest::offscreenAnswersComeFromStandardInput()
 {
     QFETCH(QString, platform);
     QVERIFY(qEnvironmentVariableIsSet("DISPLAY"));
-    const Run run = runWithoutDisplay("number-then-text", "7\nBob\n", platform);
+    const Run run = runLearner("number-then-text", "7\nBob\n", platform);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("number: 7\ntext: Bob\n"));
     QVERIFY2(

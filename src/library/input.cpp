@@ -1,6 +1,5 @@
 #include <turtle/input.h>
 
-#include "currentprogram.h"
 #include "inputdialog.h"
 #include "slips.h"
 #include "turtlegraphik.h"
@@ -29,7 +28,8 @@ bool fromStandardInput(const char *call)
                                       "answer is read from standard input");
         return true;
     }
-    return programWithoutDisplay() || !WindowSystem::showsOnDisplay();
+    // A Program without any display draws on the offscreen platform, so this covers it too.
+    return !WindowSystem::showsOnDisplay();
 }
 
 // One line from standard input, without its line end; none at the end of the input.

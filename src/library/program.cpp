@@ -2,7 +2,6 @@
 
 #include "animation.h"
 #include "application.h"
-#include "currentprogram.h"
 #include "libraryicons.h"
 #include "movedelay.h"
 #include "picturerequest.h"
@@ -56,11 +55,6 @@ void refuseSecondApplication()
     std::_Exit(1);
 }
 
-// What the calls beside the Program alive now (turtle::textinput, say) need of it; there is
-// one at a time.
-bool alive = false;
-bool aliveWithoutDisplay = false;
-
 } // namespace
 
 namespace turtle {
@@ -109,18 +103,10 @@ public:
         // Nobody watches without a display, and the teacher's delay wins as setMoveDelay's.
         animation.setAllowed(!offscreen && !pictureRequest.moveDelay());
         shownTurtles.setAllowed(!offscreen);
-        alive = true;
-        aliveWithoutDisplay = offscreen;
         QObject::connect(application.get(), &Application::formAdopted, this, [this](QWidget *form) {
             if (auto *window = qobject_cast<Tturtlegraphik *>(form))
                 adoptTurtleWindow(window);
         });
-    }
-
-    ~Private() override
-    {
-        alive = false;
-        aliveWithoutDisplay = false;
     }
 
     int run()
@@ -182,16 +168,6 @@ private:
             QCoreApplication::exit(0);
     }
 };
-
-bool programAlive()
-{
-    return alive;
-}
-
-bool programWithoutDisplay()
-{
-    return aliveWithoutDisplay;
-}
 
 Program::Program(int &argc, char **argv) : d(std::make_unique<Private>(argc, argv)) {}
 
