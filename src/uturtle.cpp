@@ -2,7 +2,7 @@
 
 #include "animation.h"
 #include "application.h"
-#include "earlyfonts.h"
+#include "firstpaint.h"
 #include "slips.h"
 #include "slipwording.h"
 #include "turtlecore.h"
@@ -248,7 +248,7 @@ void turtle_init()
     homey = home.y;
     Canvas &canvas = turtlegraphik->canvas();
     startAtHome(canvas);
-    turtle::showWithFontsResolved(*turtlegraphik);
+    turtle::showReadyForFirstPaint(*turtlegraphik);
 }
 
 void lft(double winkel)

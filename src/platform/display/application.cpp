@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "accessibility.h"
-#include "earlyfonts.h"
+#include "firstpaint.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -53,7 +53,7 @@ int Application::run()
 {
     QWidget *main = mainForm();
     if (main)
-        showWithFontsResolved(*main);
+        showReadyForFirstPaint(*main);
     // The icon waits for the main window's first paint, so that the paint does not wait for
     // six pictures to be read and handed to the window system. The paint is asked for only
     // once the window manager has answered, so a timer at once would still run before it.

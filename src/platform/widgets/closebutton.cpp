@@ -1,10 +1,14 @@
 #include "closebutton.h"
 
+#include "deferredicon.h"
+
+#include <QApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 
 namespace turtle {
@@ -25,8 +29,9 @@ QPixmap inColor(QImage picture, const QColor &color)
 
 // The stock close glyph, read straight from the pictures Qt carries for it, as the main
 // window's first paint waits for it: the style's own lookup goes through the icon theme,
-// which needs to know every image format there is.
-QIcon closeGlyph(QWidget *button, const QColor &color)
+// which needs to know every image format there is. `button` only lends its style, when it
+// is still there.
+QIcon closeGlyph(const QPointer<QWidget> &button, const QColor &color)
 {
     QIcon glyph;
     for (int size : {16, 32, 128}) {
@@ -39,7 +44,7 @@ QIcon closeGlyph(QWidget *button, const QColor &color)
         QImage picture = reader.read();
         // A Qt without those pictures still has the style's own.
         if (picture.isNull())
-            picture = button->style()
+            picture = (button ? button->style() : QApplication::style())
                           ->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button)
                           .pixmap(size)
                           .toImage();
@@ -70,7 +75,10 @@ void CloseButton::updateGlyph()
     if (color == m_glyphColor)
         return;
     m_glyphColor = color;
-    setIcon(closeGlyph(this, color));
+    // Read and tinted when first drawn or measured: not in the window's construction, before
+    // its map.
+    setIcon(deferredIcon(
+        [button = QPointer<QWidget>(this), color] { return closeGlyph(button, color); }));
 }
 
 void CloseButton::closeWindow()
