@@ -214,6 +214,8 @@ private slots:
     void runEndsWithTheLastShownWindow_data();
     void runEndsWithTheLastShownWindow();
     void moveDelay();
+    void moveDelayForEveryMove_data();
+    void moveDelayForEveryMove();
     void saveAfterClose_data();
     void saveAfterClose();
     void saveWholeKeepsWhatLiesBeforeTheOrigin_data();
@@ -324,6 +326,45 @@ void ProgramTest::moveDelay()
     QVERIFY2(clock.elapsed() < 3000, "moves after the window was closed still waited");
     watchdog.waitingFor("run() with the window closed");
     QCOMPARE(program.run(), 0);
+}
+
+// Every move waits, whichever turtle makes it and whether it draws or not.
+void ProgramTest::moveDelayForEveryMove_data()
+{
+    QTest::addColumn<std::function<void()>>("fiveMoves");
+    QTest::addRow("the module's turtle, pen down") << std::function<void()>([] {
+        for (int move = 0; move < 5; ++move)
+            turtle::forward(10);
+    });
+    QTest::addRow("the module's turtle, pen up") << std::function<void()>([] {
+        turtle::penup();
+        for (int move = 0; move < 5; ++move)
+            turtle::setposition(100 + 10 * move, 100);
+    });
+    QTest::addRow("a turtle::Turtle, pen down") << std::function<void()>([] {
+        turtle::Turtle other;
+        for (int move = 0; move < 5; ++move)
+            other.forward(10);
+    });
+    QTest::addRow("a turtle::Turtle, pen up") << std::function<void()>([] {
+        turtle::Turtle other;
+        other.penup();
+        for (int move = 0; move < 5; ++move)
+            other.setposition(100 + 10 * move, 100);
+    });
+}
+
+void ProgramTest::moveDelayForEveryMove()
+{
+    QFETCH(std::function<void()>, fiveMoves);
+    Watchdog watchdog("moveDelayForEveryMove", 10s);
+    turtle::Program program(argCount, arguments);
+    program.setMoveDelay(40ms);
+    turtle_init();
+    QElapsedTimer clock;
+    clock.start();
+    fiveMoves();
+    QVERIFY2(clock.elapsed() >= 200, "five moves did not wait");
 }
 
 void ProgramTest::saveAfterClose_data()

@@ -15,8 +15,9 @@ void MoveDelay::watch(Tturtlegraphik *window)
             m_waiting->quit();
     });
     connect(&window->canvas(), &Canvas::penMoved, this, [this, window] { wait(window); });
-    // The other turtles' lines, so that a race can be watched too.
+    // The other turtles' lines and moves, so that a race can be watched too.
     connect(&window->canvas(), &Canvas::stroked, this, [this, window] { wait(window); });
+    connect(&window->canvas(), &Canvas::otherPenMoved, this, [this, window] { wait(window); });
 }
 
 void MoveDelay::wait(const Tturtlegraphik *window)

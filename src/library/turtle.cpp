@@ -167,17 +167,22 @@ public:
     void goTo(Canvas &canvas, turtlecore::Pixel pixel)
     {
         const QPoint from = penPoint();
+        const QPoint to(pixel.x, pixel.y);
         showMove(animated(), {.from = from,
-                              .to = QPoint(pixel.x, pixel.y),
+                              .to = to,
                               .heading = state.heading,
                               .drawing = state.down,
                               .colour = state.colour,
                               .width = state.width});
         state.pen = pixel;
         followed();
-        if (state.down)
-            canvas.strokeLine(from, QPoint(pixel.x, pixel.y), state.colour, state.width);
-        canvas.tracePen(id, QPoint(pixel.x, pixel.y));
+        // Drawing or not, the move delay waits after it, as after the module's turtle's.
+        if (!state.down) {
+            canvas.moveOtherPen(id, to);
+            return;
+        }
+        canvas.strokeLine(from, to, state.colour, state.width);
+        canvas.tracePen(id, to);
     }
 
     TurtleState state;

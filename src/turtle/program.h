@@ -66,8 +66,8 @@ public:
     //         std::printf("the window starts at %d, %d\n", origin->x, origin->y);
     std::optional<Origin> saveWhole(const std::string &path);
 
-    // After each move the window is repainted and the program waits this long, handling
-    // events. 0, the default, draws at full speed. Moves on a closed window never wait.
+    // After each move, of any turtle, drawing or not, the window is repainted and the program
+    // waits this long, handling events. 0, the default, draws at full speed. Moves on a closed window never wait.
     // turtle::speed() shows the turns and moves themselves in steps, beside this wait.
     void setMoveDelay(std::chrono::milliseconds delay);
 

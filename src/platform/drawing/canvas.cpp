@@ -114,6 +114,12 @@ void Canvas::tracePen(int turtle, QPoint pen)
         shape->moveTo(pen, currentAction());
 }
 
+void Canvas::moveOtherPen(int turtle, QPoint pen)
+{
+    tracePen(turtle, pen);
+    emit otherPenMoved();
+}
+
 bool Canvas::isFilling(int turtle) const
 {
     const auto found = m_fillTraces.find(turtle);

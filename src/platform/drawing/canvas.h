@@ -61,6 +61,9 @@ public:
     void beginFill(int turtle = 0);
     void beginFill(int turtle, QPoint pen);
     void tracePen(int turtle, QPoint pen);
+    // Another turtle's pen has gone to `pen` without drawing: traced as tracePen does, and
+    // told (otherPenMoved), as its line would be.
+    void moveOtherPen(int turtle, QPoint pen);
     bool isFilling(int turtle = 0) const;
     // Fills the shape traced since beginFill in `color` and ends it; false, filling nothing,
     // when none was begun.
@@ -130,6 +133,8 @@ signals:
     void penMoved();
     // strokeLine or stampDot drew, the pen staying where it is.
     void stroked();
+    // moveOtherPen moved another turtle's pen, drawing nothing.
+    void otherPenMoved();
     // An image of `size` for the drawing could not be had, so lines are missing from the
     // screen. Once per canvas: the program goes on without them.
     void imageUnavailable(QSize size);
