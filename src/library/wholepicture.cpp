@@ -17,23 +17,23 @@ namespace {
 // How far the log is shifted right and down so that what lies before the origin is kept.
 QPoint shiftFor(const DrawingLog &log)
 {
-    const QRect reach = log.reach();
-    if (reach.isEmpty())
+    const auto reach = log.reach();
+    if (!reach)
         return QPoint();
-    return QPoint(std::clamp(-reach.left(), 0, int(Canvas::keptExtent)),
-                  std::clamp(-reach.top(), 0, int(Canvas::keptExtent)));
+    return QPoint(std::clamp(-reach->left, 0, int(Canvas::keptExtent)),
+                  std::clamp(-reach->top, 0, int(Canvas::keptExtent)));
 }
 
 // A point moved by the shift. One so far out that the sum leaves int is kept at int's limit:
 // a line to it turns by at most keptExtent / 2^31, a few millionths, which only a line
 // reaching that far can show.
-QPoint shifted(QPoint point, QPoint shift)
+turtlecore::Pixel shifted(turtlecore::Pixel point, QPoint shift)
 {
     const auto add = [](int value, int by) {
         return int(std::clamp<qint64>(qint64(value) + by, std::numeric_limits<int>::min(),
                                       std::numeric_limits<int>::max()));
     };
-    return QPoint(add(point.x(), shift.x()), add(point.y(), shift.y()));
+    return {add(point.x, shift.x()), add(point.y, shift.y())};
 }
 
 Mark shiftedMark(const Mark &mark, QPoint shift)
@@ -43,7 +43,7 @@ Mark shiftedMark(const Mark &mark, QPoint shift)
     moved.to = shifted(mark.to, shift);
     if (mark.kind == Mark::Fill) {
         auto fill = std::make_shared<MarkShape>();
-        for (const QPoint vertex : mark.shape->outline)
+        for (const turtlecore::Pixel vertex : mark.shape->outline)
             fill->outline.push_back(shifted(vertex, shift));
         for (const Mark &over : mark.shape->over)
             fill->over.push_back(shiftedMark(over, shift));
@@ -100,7 +100,8 @@ bool drawnBeforeOrigin(const Canvas &canvas)
 {
     const DrawingLog *log = canvas.log();
     // The log's reach is rough: only a replay tells whether a pixel was set there.
-    if (!log || (log->reach().left() >= 0 && log->reach().top() >= 0))
+    const auto reach = log ? log->reach() : std::nullopt;
+    if (!reach || (reach->left >= 0 && reach->top >= 0))
         return false;
     if (log->surelyBeforeOrigin())
         return true;

@@ -41,6 +41,42 @@ bool isTransparent(QRgb pixel)
     return qAlpha(pixel) == 0;
 }
 
+turtlecore::Pixel pixelOf(QPoint point)
+{
+    return {point.x(), point.y()};
+}
+
+QPoint pointOf(turtlecore::Pixel pixel)
+{
+    return QPoint(pixel.x, pixel.y);
+}
+
+QRect rectOf(const turtlecore::PixelBox &box)
+{
+    return QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom));
+}
+
+// An image as a mark keeps it, apart from Qt.
+turtlecore::PressedImage pressedImageOf(const QImage &image)
+{
+    const QImage pressed = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    turtlecore::PressedImage kept{pressed.width(), pressed.height(), {}};
+    kept.pixels.reserve(std::size_t(pressed.width()) * std::size_t(pressed.height()));
+    for (int y = 0; y < pressed.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pressed.constScanLine(y));
+        kept.pixels.insert(kept.pixels.end(), row, row + pressed.width());
+    }
+    return kept;
+}
+
+// The pressed image's pixels as a QImage, read in place.
+QImage imageOf(const turtlecore::PressedImage &pressed)
+{
+    return QImage(reinterpret_cast<const uchar *>(pressed.pixels.data()), pressed.width,
+                  pressed.height, qsizetype(pressed.width) * qsizetype(sizeof(QRgb)),
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
 turtlecore::PixelBox pixelBox(const QRect &rect)
 {
     return {rect.left(), rect.top(), rect.right(), rect.bottom()};
@@ -86,7 +122,7 @@ void Canvas::LineTo(int x, int y)
     ++m_linesDrawn;
     m_announcer->changed();
     tracePen(0, m_penPos);
-    draw({Mark::Line, from, m_penPos, m_penColor.rgba(), m_penWidth, {}});
+    draw({Mark::Line, pixelOf(from), pixelOf(m_penPos), m_penColor.rgba(), m_penWidth, {}});
     emit penMoved();
 }
 
@@ -94,7 +130,12 @@ void Canvas::strokeLine(QPoint from, QPoint to, const QColor &color, int width)
 {
     ++m_linesDrawn;
     m_announcer->changed();
-    draw({Mark::Line, from, to, QColor::fromRgb(color.rgb()).rgba(), std::max(width, 1), {}});
+    draw({Mark::Line,
+          pixelOf(from),
+          pixelOf(to),
+          QColor::fromRgb(color.rgb()).rgba(),
+          std::max(width, 1),
+          {}});
     emit stroked();
 }
 
@@ -105,13 +146,13 @@ void Canvas::beginFill(int turtle)
 
 void Canvas::beginFill(int turtle, QPoint pen)
 {
-    m_fillTraces[turtle].begin(pen, currentAction());
+    m_fillTraces[turtle].begin(pixelOf(pen), currentAction());
 }
 
 void Canvas::tracePen(int turtle, QPoint pen)
 {
     if (FillTrace *shape = trace(turtle))
-        shape->moveTo(pen, currentAction());
+        shape->moveTo(pixelOf(pen), currentAction());
 }
 
 void Canvas::moveOtherPen(int turtle, QPoint pen)
@@ -135,7 +176,7 @@ bool Canvas::endFill(const QColor &color, int turtle)
     if (shape->shape().size() >= 3) {
         auto filled = std::make_shared<MarkShape>(MarkShape{shape->shape(), shape->marks(), {}});
         m_announcer->changed();
-        const QPoint first = filled->outline.front();
+        const turtlecore::Pixel first = filled->outline.front();
         draw({Mark::Fill, first, first, QColor::fromRgb(color.rgb()).rgba(), 1, std::move(filled)});
     }
     cancelFill(turtle);
@@ -158,7 +199,7 @@ void Canvas::dot(int diameter)
     if (diameter < 1)
         return;
     m_announcer->changed();
-    draw({Mark::Dot, m_penPos, m_penPos, m_penColor.rgba(), diameter, {}});
+    draw({Mark::Dot, pixelOf(m_penPos), pixelOf(m_penPos), m_penColor.rgba(), diameter, {}});
 }
 
 void Canvas::stampDot(QPoint centre, int diameter, const QColor &color)
@@ -166,7 +207,12 @@ void Canvas::stampDot(QPoint centre, int diameter, const QColor &color)
     if (diameter < 1)
         return;
     m_announcer->changed();
-    draw({Mark::Dot, centre, centre, QColor::fromRgb(color.rgb()).rgba(), diameter, {}});
+    draw({Mark::Dot,
+          pixelOf(centre),
+          pixelOf(centre),
+          QColor::fromRgb(color.rgb()).rgba(),
+          diameter,
+          {}});
     emit stroked();
 }
 
@@ -175,9 +221,8 @@ void Canvas::pressImage(const QImage &image, QPoint topLeft)
     if (image.isNull())
         return;
     m_announcer->changed();
-    auto pressed = std::make_shared<const MarkShape>(
-        MarkShape{{}, {}, image.convertToFormat(QImage::Format_ARGB32_Premultiplied)});
-    draw({Mark::Image, topLeft, topLeft, 0, 1, std::move(pressed)});
+    auto pressed = std::make_shared<const MarkShape>(MarkShape{{}, {}, pressedImageOf(image)});
+    draw({Mark::Image, pixelOf(topLeft), pixelOf(topLeft), 0, 1, std::move(pressed)});
     emit stroked();
 }
 
@@ -210,7 +255,7 @@ QRect Canvas::paintCovering(const Mark &mark, std::vector<DrawingRecord::Run> &c
 {
     if (mark.kind == Mark::Line && mark.width == 1)
         return paintThinLine(m_image, mark, plotDevice, &covered);
-    const QRect reach = markReach(mark) & m_image.rect();
+    const QRect reach = rectOf(turtlecore::markReach(mark)) & m_image.rect();
     const QImage before = m_image.copy(reach);
     const QRect changed = paint(m_image, mark, false);
     for (int y = changed.top(); y <= changed.bottom(); ++y) {
@@ -326,21 +371,23 @@ bool Canvas::coverMark(const Mark &mark)
 {
     switch (mark.kind) {
     case Mark::Line:
-        return cover(mark.from, mark.to, mark.width == 1 ? 0 : mark.width);
+        return cover(pointOf(mark.from), pointOf(mark.to), mark.width == 1 ? 0 : mark.width);
     case Mark::Dot:
-        return cover(mark.from, mark.from, mark.width / 2 + 1);
+        return cover(pointOf(mark.from), pointOf(mark.from), mark.width / 2 + 1);
     case Mark::Image:
-        return cover(mark.from,
-                     mark.from + QPoint(mark.shape->image.width(), mark.shape->image.height()), 0);
+        return cover(pointOf(mark.from),
+                     pointOf(mark.from) + QPoint(mark.shape->image.width, mark.shape->image.height),
+                     0);
     case Mark::Fill:
         break;
     }
-    const std::vector<QPoint> &shape = mark.shape->outline;
-    const auto [left, right] = std::minmax_element(
-        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
-    const auto [top, bottom] = std::minmax_element(
-        shape.begin(), shape.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-    bool covered = cover(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()), 0);
+    const std::vector<turtlecore::Pixel> &shape = mark.shape->outline;
+    using turtlecore::Pixel;
+    const auto [left, right] =
+        std::minmax_element(shape.begin(), shape.end(), [](Pixel a, Pixel b) { return a.x < b.x; });
+    const auto [top, bottom] =
+        std::minmax_element(shape.begin(), shape.end(), [](Pixel a, Pixel b) { return a.y < b.y; });
+    bool covered = cover(QPoint(left->x, top->y), QPoint(right->x, bottom->y), 0);
     for (const Mark &over : mark.shape->over)
         covered = coverMark(over) || covered;
     return covered;
@@ -364,11 +411,7 @@ QRect Canvas::paint(QImage &target, const Mark &mark, bool plotDevice) const
 
 QRect Canvas::paintFill(QImage &target, const Mark &mark) const
 {
-    std::vector<turtlecore::Pixel> vertices;
-    vertices.reserve(mark.shape->outline.size());
-    for (const QPoint vertex : mark.shape->outline)
-        vertices.push_back({vertex.x(), vertex.y()});
-    const auto spans = turtlecore::polygonSpans(vertices, pixelBox(target.rect()));
+    const auto spans = turtlecore::polygonSpans(mark.shape->outline, pixelBox(target.rect()));
     QRect changed = fillSpans(target, spans, mark.color);
     // What was drawn while the shape was traced lies over its fill, drawn again in order.
     for (const Mark &over : mark.shape->over)
@@ -378,18 +421,17 @@ QRect Canvas::paintFill(QImage &target, const Mark &mark) const
 
 QRect Canvas::paintDisc(QImage &target, const Mark &mark) const
 {
-    const auto spans =
-        turtlecore::discSpans({mark.from.x(), mark.from.y()}, mark.width, pixelBox(target.rect()));
+    const auto spans = turtlecore::discSpans(mark.from, mark.width, pixelBox(target.rect()));
     return fillSpans(target, spans, mark.color);
 }
 
 QRect Canvas::paintImage(QImage &target, const Mark &mark) const
 {
+    const QImage image = imageOf(mark.shape->image);
     QPainter painter(&target);
-    painter.drawImage(mark.from, mark.shape->image);
+    painter.drawImage(pointOf(mark.from), image);
     painter.end();
-    return drawnInside(target,
-                       QRect(mark.from, mark.shape->image.size()).intersected(target.rect()));
+    return drawnInside(target, QRect(pointOf(mark.from), image.size()).intersected(target.rect()));
 }
 
 // Makes the image hold what may be set from `reach` pixels before `from` to as far beyond
@@ -499,7 +541,7 @@ QRect Canvas::paintThinLine(QImage &target, const Mark &mark, bool plotDevice,
     const QRgb color = mark.color;
     DeviceRaster *device =
         plotDevice && !m_device.isNull() ? const_cast<DeviceRaster *>(&m_device) : nullptr;
-    return linerasterizer::forEachLinePixel(mark.from, mark.to, target.rect(),
+    return linerasterizer::forEachLinePixel(pointOf(mark.from), pointOf(mark.to), target.rect(),
                                             [=, &target](int x, int y) {
                                                 QRgb &pixel = pixels[y * stride + x];
                                                 if (covered && pixel != color)
@@ -519,7 +561,7 @@ QRect Canvas::paintWideLine(QImage &target, const Mark &mark) const
     // way whatever the image's size, it sets the same pixels in any window.
     const int margin = mark.width;
     const QRect kept = QRect(0, 0, m_keptExtent, m_keptExtent) | target.rect();
-    QLineF line(mark.from, mark.to);
+    QLineF line(pointOf(mark.from), pointOf(mark.to));
     if (!linerasterizer::clipLine(line, kept.adjusted(-margin, -margin, margin, margin)))
         return QRect();
     QPainter painter(&target);

@@ -20,6 +20,14 @@ namespace turtle {
 
 class DescriptionAnnouncer;
 
+// What was drawn, kept in the core's terms: the canvas paints it.
+using turtlecore::ActionId;
+using turtlecore::DrawingLog;
+using turtlecore::DrawingRecord;
+using turtlecore::FillTrace;
+using turtlecore::Mark;
+using turtlecore::MarkShape;
+
 // The drawing surface of a window: a pen with a colour, a width and an integer position, and
 // MoveTo / LineTo in client pixels. It fills its window's client area beneath the controls.
 //

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace turtle {
+namespace turtlecore {
 
 namespace {
 
@@ -25,7 +25,7 @@ void eraseMadeBy(std::vector<Item> &items, std::vector<ActionId> &actions, Actio
 
 } // namespace
 
-void FillTrace::begin(QPoint pen, ActionId action)
+void FillTrace::begin(Pixel pen, ActionId action)
 {
     if (!m_active) {
         m_marks.clear();
@@ -36,7 +36,7 @@ void FillTrace::begin(QPoint pen, ActionId action)
     m_shapeActions.assign(1, action);
 }
 
-void FillTrace::moveTo(QPoint pen, ActionId action)
+void FillTrace::moveTo(Pixel pen, ActionId action)
 {
     if (!m_active)
         return;
@@ -62,10 +62,10 @@ void FillTrace::end()
 {
     m_active = false;
     // Given back, not just emptied: a long shape's vectors would outlive it otherwise.
-    std::vector<QPoint>().swap(m_shape);
+    std::vector<Pixel>().swap(m_shape);
     std::vector<ActionId>().swap(m_shapeActions);
     std::vector<Mark>().swap(m_marks);
     std::vector<ActionId>().swap(m_markActions);
 }
 
-} // namespace turtle
+} // namespace turtlecore

@@ -2,11 +2,9 @@
 
 #include "mark.h"
 
-#include <QPoint>
-
 #include <vector>
 
-namespace turtle {
+namespace turtlecore {
 
 // What a fill needs of the moves since the shape was begun: the pen positions, which trace
 // the shape, and what was drawn meanwhile, to be drawn again over the fill as Tk keeps the
@@ -17,11 +15,11 @@ public:
     bool isActive() const { return m_active; }
     // The shape starts again at `pen`. Begun again while active, the marks are kept: they
     // lie over the fill still, as Python's begin_fill keeps the fill beneath them.
-    void begin(QPoint pen, ActionId action);
+    void begin(Pixel pen, ActionId action);
     // The pen went to `pen`, drawing or not.
-    void moveTo(QPoint pen, ActionId action);
+    void moveTo(Pixel pen, ActionId action);
     void addMark(const Mark &mark, ActionId action);
-    const std::vector<QPoint> &shape() const { return m_shape; }
+    const std::vector<Pixel> &shape() const { return m_shape; }
     const std::vector<Mark> &marks() const { return m_marks; }
     // What `action` added is taken out again; the start of the shape stays.
     void forget(ActionId action);
@@ -29,11 +27,11 @@ public:
     void end();
 
 private:
-    std::vector<QPoint> m_shape;
+    std::vector<Pixel> m_shape;
     std::vector<ActionId> m_shapeActions;
     std::vector<Mark> m_marks;
     std::vector<ActionId> m_markActions;
     bool m_active = false;
 };
 
-} // namespace turtle
+} // namespace turtlecore

@@ -1,30 +1,20 @@
 #include "drawinglog.h"
 
 #include <algorithm>
-#include <cstdint>
 
-namespace turtle {
-
-namespace {
-
-bool beforeOrigin(const QRect &area)
-{
-    return !area.isEmpty() && (area.left() < 0 || area.top() < 0);
-}
-
-} // namespace
+namespace turtlecore {
 
 void DrawingLog::addMark(const Mark &mark, ActionId action)
 {
-    const QRect area = markReach(mark);
-    if (!beforeOrigin(area))
+    const PixelBox area = markReach(mark);
+    if (area.left >= 0 && area.top >= 0)
         return;
     m_entries.push_back({mark, action});
-    m_reach |= area;
+    m_reach = m_reach ? united(*m_reach, area) : area;
     if (mark.kind == Mark::Line && mark.width == 1) {
-        const auto keptBeforeOrigin = [this](QPoint end) {
-            return (end.x() < 0 || end.y() < 0) && end.x() >= -m_keptExtent &&
-                   end.y() >= -m_keptExtent && end.x() < m_keptExtent && end.y() < m_keptExtent;
+        const auto keptBeforeOrigin = [this](Pixel end) {
+            return (end.x < 0 || end.y < 0) && end.x >= -m_keptExtent && end.y >= -m_keptExtent &&
+                   end.x < m_keptExtent && end.y < m_keptExtent;
         };
         m_surelyBeforeOrigin |= keptBeforeOrigin(mark.from) || keptBeforeOrigin(mark.to);
     }
@@ -41,8 +31,8 @@ void DrawingLog::clear()
 {
     // Given back, not just emptied: a long drawing's log would outlive it otherwise.
     std::vector<Entry>().swap(m_entries);
-    m_reach = QRect();
+    m_reach.reset();
     m_surelyBeforeOrigin = false;
 }
 
-} // namespace turtle
+} // namespace turtlecore

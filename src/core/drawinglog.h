@@ -2,17 +2,16 @@
 
 #include "mark.h"
 
-#include <QRect>
-
 #include <cstddef>
+#include <optional>
 #include <vector>
 
-namespace turtle {
+namespace turtlecore {
 
-// The marks whose pixels may reach left of or above the client origin, in the order drawn, in
-// client coordinates: the canvas keeps no image there. Each is whole on its own, so painting
-// them in order gives exactly what was drawn there; marks that stay right of and below the
-// origin are not kept, the canvas's image holds them.
+// The marks whose pixels may reach left of or above the drawing's origin, in the order drawn:
+// the canvas keeps no image there. Each is whole on its own, so painting them in order gives
+// exactly what was drawn there; marks that stay right of and below the origin are not kept,
+// the canvas's image holds them.
 class DrawingLog
 {
 public:
@@ -37,14 +36,14 @@ public:
     const std::vector<Entry> &entries() const { return m_entries; }
     std::size_t size() const { return m_entries.size(); }
     // Holds every pixel the entries may set, at most a pen's width too large; what was
-    // undone may still count.
-    QRect reach() const { return m_reach; }
+    // undone may still count. None while nothing was kept.
+    std::optional<PixelBox> reach() const { return m_reach; }
 
 private:
     std::vector<Entry> m_entries;
-    QRect m_reach;
+    std::optional<PixelBox> m_reach;
     int m_keptExtent;
     bool m_surelyBeforeOrigin = false;
 };
 
-} // namespace turtle
+} // namespace turtlecore

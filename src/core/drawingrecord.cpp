@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace turtle {
+namespace turtlecore {
 
 ActionId DrawingRecord::start(int turtle)
 {
@@ -29,7 +29,7 @@ std::vector<DrawingRecord::Run> &DrawingRecord::covered()
     return m_actions.back().covered;
 }
 
-void DrawingRecord::cover(std::vector<Run> &covered, int x, int y, QRgb color)
+void DrawingRecord::cover(std::vector<Run> &covered, int x, int y, Argb color)
 {
     if (!covered.empty()) {
         Run &last = covered.back();
@@ -55,4 +55,4 @@ void DrawingRecord::clear()
     m_turtles.clear();
 }
 
-} // namespace turtle
+} // namespace turtlecore

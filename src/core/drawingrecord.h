@@ -2,15 +2,13 @@
 
 #include "mark.h"
 
-#include <QRgb>
-
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <set>
 #include <vector>
 
-namespace turtle {
+namespace turtlecore {
 
 // The recent actions of a drawing, each with the marks it made and the pixels those marks
 // covered, so that any of them can be taken back exactly: the pixels go back, and the later
@@ -26,7 +24,7 @@ public:
         std::uint16_t x = 0;
         std::uint16_t y = 0;
         std::uint16_t length = 0;
-        QRgb color = 0;
+        Argb color = 0;
     };
 
     struct Action
@@ -55,7 +53,7 @@ public:
     void clear();
 
     // A pixel about to change from `color`, added to `covered`; runs along a row merge.
-    static void cover(std::vector<Run> &covered, int x, int y, QRgb color);
+    static void cover(std::vector<Run> &covered, int x, int y, Argb color);
 
 private:
     std::deque<Action> m_actions;
@@ -63,4 +61,4 @@ private:
     ActionId m_next = 1;
 };
 
-} // namespace turtle
+} // namespace turtlecore
