@@ -21,6 +21,7 @@ struct PixelBox
     std::int32_t top = 0;
     std::int32_t right = 0;
     std::int32_t bottom = 0;
+    friend bool operator==(PixelBox, PixelBox) = default;
 };
 
 } // namespace turtlecore

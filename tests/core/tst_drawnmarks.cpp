@@ -18,11 +18,6 @@ using turtlecore::PixelBox;
 
 namespace {
 
-bool operator==(const PixelBox &a, const PixelBox &b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 Mark line(Pixel from, Pixel to, int width = 1)
 {
     return {Mark::Line, from, to, 0xff000000, width, {}};
