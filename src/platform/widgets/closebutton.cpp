@@ -27,30 +27,26 @@ QPixmap inColor(QImage picture, const QColor &color)
     return QPixmap::fromImage(picture);
 }
 
-// The stock close glyph, read straight from the pictures Qt carries for it, as the main
-// window's first paint waits for it: the style's own lookup goes through the icon theme,
-// which needs to know every image format there is. `button` only lends its style, when it
-// is still there.
-QIcon closeGlyph(const QPointer<QWidget> &button, const QColor &color)
+// The stock close glyph at one of the sizes Qt carries pictures of, read straight from that
+// picture, as the main window's first paint waits for it: the style's own lookup goes through
+// the icon theme, which needs to know every image format there is. `button` only lends its
+// style, when it is still there.
+QPixmap closeGlyph(int size, const QPointer<QWidget> &button, const QColor &color)
 {
-    QIcon glyph;
-    for (int size : {16, 32, 128}) {
-        QImageReader reader(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
-                .arg(size),
-            "png");
-        // PNG, the format they are stored in: no image plugin need be asked.
-        reader.setAutoDetectImageFormat(false);
-        QImage picture = reader.read();
-        // A Qt without those pictures still has the style's own.
-        if (picture.isNull())
-            picture = (button ? button->style() : QApplication::style())
-                          ->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button)
-                          .pixmap(size)
-                          .toImage();
-        glyph.addPixmap(inColor(picture, color));
-    }
-    return glyph;
+    QImageReader reader(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-close-%1.png")
+            .arg(size),
+        "png");
+    // PNG, the format they are stored in: no image plugin need be asked.
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
+    // A Qt without those pictures still has the style's own.
+    if (picture.isNull())
+        picture = (button ? button->style() : QApplication::style())
+                      ->standardIcon(QStyle::SP_DialogCloseButton, nullptr, button)
+                      .pixmap(size)
+                      .toImage();
+    return inColor(picture, color);
 }
 
 } // namespace
@@ -77,8 +73,9 @@ void CloseButton::updateGlyph()
     m_glyphColor = color;
     // Read and tinted when first drawn or measured: not in the window's construction, before
     // its map.
-    setIcon(deferredIcon(
-        [button = QPointer<QWidget>(this), color] { return closeGlyph(button, color); }));
+    setIcon(deferredIcon({16, 32, 128}, [button = QPointer<QWidget>(this), color](int size) {
+        return closeGlyph(size, button, color);
+    }));
 }
 
 void CloseButton::closeWindow()

@@ -10,15 +10,16 @@ namespace turtle {
 
 namespace {
 
-// A size hint measures the widget's text in its font, as a layout would before showing. An
-// icon measured is made, if it is made only when first used (deferredIcon).
+// A size hint measures the widget's text in its font, as a layout would before showing. A
+// button's icon is asked for the picture its paint will draw, which makes that picture if it
+// is made only when first needed (deferredIcon).
 void prepareFirstPaint(QWidget &window)
 {
     window.sizeHint();
     for (QWidget *child : window.findChildren<QWidget *>()) {
         child->sizeHint();
         if (auto *button = qobject_cast<QAbstractButton *>(child))
-            button->icon().actualSize(button->iconSize());
+            button->icon().pixmap(button->iconSize(), button->devicePixelRatio());
     }
 }
 
