@@ -13,11 +13,43 @@ xvfb_pid=""
 wm_pid=""
 
 # Ends a child, whatever it ends with: one that dies of the TERM returns 143 from wait,
-# which must not cut the cleanup short under set -e.
+# which must not cut the cleanup short under set -e. One still there ten seconds after the
+# TERM is named, and still waited for: a test that hangs here then says where.
 stop() {
     [ -n "$1" ] || return 0
     kill "$1" 2>/dev/null || true
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    ! kill -0 "$1" 2>/dev/null ||
+        echo "with-x.sh: $2 (pid $1) still runs 10 s after TERM:" \
+            "$(ps -o stat=,wchan:32= -p "$1" 2>/dev/null)" >&2
     wait "$1" 2>/dev/null || true
+}
+
+# Whoever else still holds our output open for writing, once all we started has ended: the
+# test's runner waits for the output's end, so such a process keeps the test from ending.
+name_output_holders() {
+    local output pattern ancestors=" " pid=$$ fd holder
+    output=$(readlink "/proc/$$/fd/1") || return 0
+    case "$output" in pipe:*) ;; *) return 0 ;; esac
+    while [ -n "$pid" ] && [ "$pid" -gt 1 ]; do
+        ancestors+="$pid "
+        pid=$(ps -o ppid= -p "$pid" | tr -d ' ')
+    done
+    pattern=${output//[/\\[}
+    pattern=${pattern//]/\\]}
+    while read -r fd; do
+        holder=${fd#/proc/}
+        holder=${holder%%/*}
+        [[ "$ancestors" != *" $holder "* ]] || continue
+        # The reading end is the runner's, or the next command's in a pipe.
+        grep -qE '^flags:[[:space:]]+[0-7]*[12]$' "/proc/$holder/fdinfo/${fd##*/}" 2>/dev/null ||
+            continue
+        echo "with-x.sh: pid $holder still holds the output:" \
+            "$(tr '\0' ' ' <"/proc/$holder/cmdline" 2>/dev/null)" >&2
+    done < <(find /proc/[0-9]*/fd -mindepth 1 -maxdepth 1 -lname "$pattern" 2>/dev/null)
 }
 
 cleanup() {
@@ -26,8 +58,9 @@ cleanup() {
         kill -0 "$wm_pid" 2>/dev/null || echo "openbox is not running" >&2
         cat "$workdir/openbox.log" >&2 || true
     fi
-    stop "$wm_pid"
-    stop "$xvfb_pid"
+    stop "$wm_pid" openbox
+    stop "$xvfb_pid" Xvfb
+    name_output_holders
     rm -rf "$workdir"
     exit "$status"
 }
@@ -74,7 +107,7 @@ if [ "${WITH_WM:-1}" != 0 ]; then
     for attempt in 1 2 3; do
         start_window_manager && break
         [ "$attempt" -eq 3 ] && { echo "openbox did not start" >&2; exit 1; }
-        stop "$wm_pid"
+        stop "$wm_pid" openbox
     done
 fi
 
