@@ -32,14 +32,19 @@ long residentKiB()
     return -1;
 }
 
-// Gathers what a window has painted of itself since it was last asked to forget, at its
-// current size: a resize forgets too, since the backing store is made anew at the new size.
-// Qt paints a whole dirty region and flushes it to the window system in the one pass, so once
-// an event loop pass has delivered the paint events, that part is on the screen.
+// Gathers what a window and its children have painted since it was last asked to forget, at
+// the window's current size, in the window's coordinates: a child that covers the window and
+// paints all of itself (the canvas) keeps the window's own paint events from ever covering
+// it. A resize forgets too, since the backing store is made anew at the new size. Qt paints a
+// whole dirty region and flushes it to the window system in the one pass, so once an event
+// loop pass has delivered the paint events, that part is on the screen.
 class PaintWatcher : public QObject
 {
 public:
-    explicit PaintWatcher(QWidget *window) : m_window(window) { window->installEventFilter(this); }
+    explicit PaintWatcher(QWidget *window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     void forget() { m_painted = QRegion(); }
     bool painted(const QRect &area) const { return m_painted.contains(area); }
@@ -47,11 +52,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window) {
-            if (event->type() == QEvent::Resize)
-                forget();
-            else if (event->type() == QEvent::Paint)
-                m_painted += static_cast<QPaintEvent *>(event)->region();
+        if (watched == m_window && event->type() == QEvent::Resize) {
+            forget();
+        } else if (event->type() == QEvent::Paint) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->window() == m_window)
+                m_painted += static_cast<QPaintEvent *>(event)->region().translated(
+                    widget->mapTo(m_window, QPoint(0, 0)));
         }
         return false;
     }
