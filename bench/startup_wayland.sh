@@ -14,7 +14,10 @@ shift || true
 [ $# -gt 0 ] || set -- "$here/build/bench/turtle"
 export BENCH_RUNS="$runs" BENCH_BIN="${BENCH_BIN:-$here/build/bench/bench}"
 
-"$here/scripts/with-weston.sh" bash -c '
+# On a session bus of its own, as a desktop session has one: both programs connect to it for
+# Qt's screen-reader bridge before their map. Without one, libdbus forks to look for a way
+# to start a bus, which no user's start does.
+"$here/scripts/with-weston.sh" dbus-run-session -- bash -c '
     set -euo pipefail
     log="$(mktemp)"
     trap "rm -f \"\$log\"" EXIT
