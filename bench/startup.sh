@@ -33,33 +33,17 @@ export BENCH_RUNS="$runs" BENCH_BIN="${BENCH_BIN:-$here/build/bench/bench}"
         for program in "$@"; do echo "$program $(measure Form1 "$program")"; done
         echo "bare $(measure bare "$BENCH_BIN/barewindow")"
     done
-' startup "$@" | awk -v runs="$runs" '
-    function median(list, count,    sorted, i, j, t) {
-        for (i = 1; i <= count; i++) sorted[i] = list[i]
-        for (i = 1; i <= count; i++)
-            for (j = i + 1; j <= count; j++)
-                if (sorted[j] < sorted[i]) { t = sorted[i]; sorted[i] = sorted[j]; sorted[j] = t }
-        return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
-    }
-    !($1 in n) { order[++programs] = $1 }
-    { k = ++n[$1]; mapped[$1, k] = $2; painted[$1, k] = $3; kib[$1, k] = $4; cpu[$1, k] = $5 }
+' startup "$@" | awk -v runs="$runs" -f "$here/bench/medians.awk" -f <(printf '%s\n' '
     END {
-        for (p in n) {
-            for (i = 1; i <= n[p]; i++) {
-                a[i] = mapped[p, i]; b[i] = painted[p, i]; c[i] = kib[p, i]; d[i] = cpu[p, i]
-            }
-            medianMapped[p] = median(a, n[p]); medianPainted[p] = median(b, n[p])
-            medianKiB[p] = median(c, n[p]); medianCpu[p] = median(d, n[p])
-        }
         printf "%d runs each, interleaved; medians, and ratios to the bare Qt window\n", runs
         printf "%-34s %7s %8s %9s %7s %6s %6s %6s %6s\n", "", "map ms", "paint ms", "RSS KiB",
                "CPU ms", "map", "paint", "RSS", "CPU"
         for (i = 1; i <= programs; i++) {
             p = order[i]
             printf "%-34s %7.1f %8.1f %9d %7.1f %6.3f %6.3f %6.3f %6.3f\n",
-                   p == "bare" ? "bare Qt window" : p, medianMapped[p], medianPainted[p],
-                   medianKiB[p], medianCpu[p], medianMapped[p] / medianMapped["bare"],
-                   medianPainted[p] / medianPainted["bare"], medianKiB[p] / medianKiB["bare"],
-                   medianCpu[p] / medianCpu["bare"]
+                   p == "bare" ? "bare Qt window" : p, median(p, 2), median(p, 3),
+                   median(p, 4), median(p, 5), median(p, 2) / median("bare", 2),
+                   median(p, 3) / median("bare", 3), median(p, 4) / median("bare", 4),
+                   median(p, 5) / median("bare", 5)
         }
-    }'
+    }')

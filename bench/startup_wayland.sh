@@ -52,26 +52,13 @@ export BENCH_RUNS="$runs" BENCH_BIN="${BENCH_BIN:-$here/build/bench/bench}"
         for program in "$@"; do echo "$program $(measure "$program")"; done
         echo "bare $(measure "$BENCH_BIN/barewindow")"
     done
-' startup_wayland "$@" | awk -v runs="$runs" '
-    function median(list, count,    sorted, i, j, t) {
-        for (i = 1; i <= count; i++) sorted[i] = list[i]
-        for (i = 1; i <= count; i++)
-            for (j = i + 1; j <= count; j++)
-                if (sorted[j] < sorted[i]) { t = sorted[i]; sorted[i] = sorted[j]; sorted[j] = t }
-        return count % 2 ? sorted[(count + 1) / 2] : (sorted[count / 2] + sorted[count / 2 + 1]) / 2
-    }
-    !($1 in n) { order[++programs] = $1 }
-    { attached[$1, ++n[$1]] = $2 }
+' startup_wayland "$@" | awk -v runs="$runs" -f "$here/bench/medians.awk" -f <(printf '%s\n' '
     END {
-        for (p in n) {
-            for (i = 1; i <= n[p]; i++) a[i] = attached[p, i]
-            medianAttached[p] = median(a, n[p])
-        }
         printf "%d runs each under weston, interleaved; medians, and ratios to the bare Qt window\n", runs
         printf "%-34s %16s %6s\n", "", "first buffer ms", "ratio"
         for (i = 1; i <= programs; i++) {
             p = order[i]
-            printf "%-34s %16.1f %6.3f\n", p == "bare" ? "bare Qt window" : p, medianAttached[p],
-                   medianAttached[p] / medianAttached["bare"]
+            printf "%-34s %16.1f %6.3f\n", p == "bare" ? "bare Qt window" : p, median(p, 2),
+                   median(p, 2) / median("bare", 2)
         }
-    }'
+    }')
