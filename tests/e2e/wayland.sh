@@ -14,11 +14,14 @@ out_w=$((WESTON_WIDTH * s)) out_h=$((WESTON_HEIGHT * s))
 # Qt draws the window frame itself (its "bradient" decorations), maximized or not.
 frame_side=$((3 * s)) frame_top=$((30 * s))
 
-# The box around the pixels that are (of) or are not (other_than) a colour, as WxH+X+Y.
+# The box around the pixels that are (of) or are not (other_than) a colour, as WxH+X+Y;
+# with a fourth word, solid, only around parts at least five pixels across in both
+# directions: a pointer's softened edge may hold a few pixels of any grey.
 box() {
     local picture="$1" which="$2" colour="$3" mask
     mask=(-fill black +opaque "$colour" -fill white -opaque "$colour")
     [ "$which" = of ] || mask+=(-negate)
+    [ "${4:-}" != solid ] || mask+=(-morphology Open Square:2)
     convert "$picture" -alpha off "${mask[@]}" -bordercolor black -border 1 -format '%@' info: 2>/dev/null |
         awk -F'[x+]' '{ printf "%dx%d+%d+%d", $1, $2, $3 - 1, $4 - 1 }'
 }
@@ -36,12 +39,13 @@ unset QT_LOGGING_RULES QT_DEBUG_PLUGINS QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS 
 start_program -u DISPLAY 2>"$shots/stderr"
 
 # Weston puts a new window at a random place: the main window is the one thing in the
-# style's window colour, frame included. Found when two pictures in a row agree.
+# style's window colour, frame included, wherever weston draws the pointer. Found when two
+# pictures in a row agree.
 main_box=""
 main_window_shown() {
     local found
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-    found=$(box "$(shot main)" of '#EFEFEF')
+    found=$(box "$(shot main)" of '#EFEFEF' solid)
     [ "$found" = "$main_box" ] && [ "${found%%x*}" -gt $((2 * frame_side)) ] && return 0
     main_box="$found"
     return 1
