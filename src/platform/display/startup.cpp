@@ -2,6 +2,7 @@
 
 #include "displaylink.h"
 #include "messagelimit.h"
+#include "sessionbusahead.h"
 #include "startupfaults.h"
 #include "windowsystemchoice.h"
 
@@ -50,6 +51,9 @@ std::unique_ptr<Application> startApplication(int &argc, char **argv)
     settleSharedMemoryForDisplay(choice);
     // From before the application object connects to the window system until it has.
     StartupFaults faults(choice);
+    // While the application object starts, and after the display's greeting, which catches
+    // what is written to stderr meanwhile; done once the application object has been made.
+    const SessionBusAhead sessionBus(choice);
     auto application = std::make_unique<Application>(argc, argv);
     faults.started();
     passOnEachMessageOnce();
