@@ -8,12 +8,13 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
@@ -51,7 +52,7 @@ class SessionBusAheadTest : public ::testing::TestWithParam<Case>
 {
 };
 
-// Exits 0 when every count is as expected, and says which was not.
+// Exits 0 when every count is as expected; says the counts on stderr either way.
 [[noreturn]] void countConnections(const Case &row)
 {
     int argc = 1;

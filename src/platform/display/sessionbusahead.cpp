@@ -4,9 +4,19 @@
 
 namespace turtle {
 
+namespace {
+
+// Qt's platforms for these have the bridge, so that connecting ahead pays.
+bool hasScreenReaderBridge(WindowSystem system)
+{
+    return system == WindowSystem::X11 || system == WindowSystem::Wayland;
+}
+
+} // namespace
+
 SessionBusAhead::SessionBusAhead(const WindowSystemChoice &choice)
 {
-    if (!pays(choice.windowSystem()))
+    if (!hasScreenReaderBridge(choice.windowSystem()))
         return;
     // Qt's connection manager runs on a thread made to work without an application object,
     // and keeps the connection as the default session bus, the one the bridge asks for.
@@ -18,11 +28,6 @@ SessionBusAhead::~SessionBusAhead()
 {
     if (m_connecting.joinable())
         m_connecting.join();
-}
-
-bool SessionBusAhead::pays(WindowSystem system)
-{
-    return system == WindowSystem::X11 || system == WindowSystem::Wayland;
 }
 
 } // namespace turtle

@@ -22,9 +22,6 @@ public:
     SessionBusAhead(const SessionBusAhead &) = delete;
     SessionBusAhead &operator=(const SessionBusAhead &) = delete;
 
-    // Whether Qt's platform for `system` has the bridge, so that connecting ahead pays.
-    static bool pays(WindowSystem system);
-
 private:
     std::thread m_connecting;
 };
